@@ -1,0 +1,164 @@
+#include "engine/App.h"
+
+#include "engine/Application.h"
+#include "engine/AsyncOperation.h"
+#include "engine/Lifecycle.h"
+#include "engine/MainThread.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct AppState {
+    bool Initialized { false };
+    bool Background { false };
+    bool Focused { true };
+    bool Quit { false };
+    int NextId { 1 };
+    std::map<int, std::pair<FramePhase, std::function<void()>>> Hooks;
+    std::map<int, std::function<void(bool)>> PauseListeners;
+    std::map<int, std::function<void(bool)>> FocusListeners;
+};
+
+AppState& S()
+{
+    static AppState state;
+    return state;
+}
+
+void RunPhase(FramePhase phase)
+{
+    std::vector<std::function<void()>> hooks;
+    for (auto& [id, hook] : S().Hooks)
+        if (hook.first == phase)
+            hooks.push_back(hook.second);
+    for (auto& hook : hooks)
+        hook();
+}
+
+void Notify(const std::map<int, std::function<void(bool)>>& listeners, bool value)
+{
+    auto copy = listeners;
+    for (auto& [id, listener] : copy)
+        listener(value);
+}
+} // namespace
+
+void App::Init(const AppOptions& options)
+{
+    auto& s = S();
+    MainThread::Adopt();
+    if (!options.DataDir.empty())
+        Application::SetPersistentDataPath(options.DataDir);
+    if (options.Seed)
+        Random::Seed(*options.Seed);
+    PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.db");
+    s.Initialized = true;
+    s.Background = false;
+    s.Quit = false;
+}
+
+bool App::Initialized() { return S().Initialized; }
+
+void App::Step(double realDelta)
+{
+    if (S().Background)
+        return;
+    RunPhase(FramePhase::Input);
+    Time::Advance(realDelta);
+    AsyncOperation::StepAll();
+    MainThread::Drain();
+    Lifecycle::RunStarts();
+    RunPhase(FramePhase::EventSystem);
+    Lifecycle::RunUpdates();
+    RoutineScheduler::ResumeReady();
+    RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::Animators);
+    Lifecycle::RunLateUpdates();
+    Lifecycle::FlushDestroyed();
+    RunPhase(FramePhase::Layout);
+    RunPhase(FramePhase::Render);
+    RoutineScheduler::ResumeEndOfFrame();
+    RunPhase(FramePhase::Present);
+}
+
+void App::Shutdown()
+{
+    auto& s = S();
+    if (!s.Initialized)
+        return;
+    SetInBackground(true);
+    SceneManager::Reset();
+    AsyncOperation::CancelAll();
+    BackgroundJobs::WaitAll();
+    MainThread::Drain();
+    PlayerPrefs::Close();
+    s.Hooks.clear();
+    s.PauseListeners.clear();
+    s.FocusListeners.clear();
+    s.Initialized = false;
+    s.Background = false;
+    Time::Reset();
+}
+
+int App::AddHook(FramePhase phase, std::function<void()> hook)
+{
+    int id = S().NextId++;
+    S().Hooks[id] = { phase, std::move(hook) };
+    return id;
+}
+
+void App::RemoveHook(int id) { S().Hooks.erase(id); }
+
+void App::SetInBackground(bool inBackground)
+{
+    auto& s = S();
+    if (s.Background == inBackground)
+        return;
+    s.Background = inBackground;
+    if (inBackground)
+        PlayerPrefs::Save();
+    Notify(s.PauseListeners, inBackground);
+}
+
+bool App::InBackground() { return S().Background; }
+
+int App::AddPauseListener(std::function<void(bool)> listener)
+{
+    int id = S().NextId++;
+    S().PauseListeners[id] = std::move(listener);
+    return id;
+}
+
+void App::SetFocused(bool focused)
+{
+    if (S().Focused == focused)
+        return;
+    S().Focused = focused;
+    Notify(S().FocusListeners, focused);
+}
+
+int App::AddFocusListener(std::function<void(bool)> listener)
+{
+    int id = S().NextId++;
+    S().FocusListeners[id] = std::move(listener);
+    return id;
+}
+
+void App::RemoveListener(int id)
+{
+    S().PauseListeners.erase(id);
+    S().FocusListeners.erase(id);
+}
+
+void App::RequestQuit() { S().Quit = true; }
+bool App::QuitRequested() { return S().Quit; }
+
+} // namespace engine

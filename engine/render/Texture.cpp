@@ -1,0 +1,76 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/RenderContext.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+Texture::~Texture()
+{
+    Invalidate();
+    if (_surface)
+        SDL_FreeSurface(_surface);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface)
+{
+    if (!surface)
+        return nullptr;
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != surface)
+        SDL_FreeSurface(surface);
+    if (!rgba)
+        return nullptr;
+    auto texture = std::make_shared<Texture>();
+    texture->_surface = rgba;
+    texture->_width = rgba->w;
+    texture->_height = rgba->h;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Solid(int width, int height, const Color& color)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s)
+        return nullptr;
+    auto to8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, to8(color.r), to8(color.g), to8(color.b), to8(color.a)));
+    return FromSurface(s);
+}
+
+SDL_Texture* Texture::Native()
+{
+    if (_native && _rendererGeneration == RenderContext::Generation())
+        return _native;
+    Invalidate();
+    SDL_Renderer* renderer = RenderContext::Renderer();
+    if (!renderer || !_surface)
+        return nullptr;
+    _native = SDL_CreateTextureFromSurface(renderer, _surface);
+    if (_native)
+        SDL_SetTextureBlendMode(_native, SDL_BLENDMODE_BLEND);
+    _rendererGeneration = RenderContext::Generation();
+    return _native;
+}
+
+void Texture::Invalidate()
+{
+    // A texture made on a renderer that has since been destroyed is already gone with it.
+    if (_native && _rendererGeneration == RenderContext::Generation())
+        SDL_DestroyTexture(_native);
+    _native = nullptr;
+}
+
+std::shared_ptr<Sprite> Sprite::WholeTexture(std::shared_ptr<engine::Texture> texture)
+{
+    if (!texture)
+        return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Width = texture->Width();
+    sprite->Height = texture->Height();
+    sprite->Texture = std::move(texture);
+    return sprite;
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/Resources.h"
+
+#include <glm/glm.hpp>
+#include <memory>
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+using Color = glm::vec4;
+
+// Pixels kept on the CPU (for material variants, masks and screenshots) and uploaded to the
+// current renderer on first draw.
+class Texture : public Asset {
+public:
+    ~Texture() override;
+    // Takes ownership of the surface (converted to RGBA32).
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    static std::shared_ptr<Texture> Solid(int width, int height, const Color& color);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    SDL_Surface* Surface() const { return _surface; }
+    // The renderer's copy; made on first use, dropped when the renderer changes.
+    SDL_Texture* Native();
+    void Invalidate();
+
+private:
+    SDL_Surface* _surface { nullptr };
+    SDL_Texture* _native { nullptr };
+    uint64_t _rendererGeneration { 0 };
+    int _width { 0 }, _height { 0 };
+};
+
+// A region of a texture: pixel rect (origin top-left, as stored), nine-slice borders
+// (left, bottom, right, top) in pixels, pivot as fractions.
+class Sprite : public Asset {
+public:
+    std::shared_ptr<engine::Texture> Texture;
+    int X { 0 }, Y { 0 }, Width { 0 }, Height { 0 };
+    glm::vec4 Border { 0.0f };
+    glm::vec2 Pivot { 0.5f };
+    float PixelsPerUnit { 100.0f };
+
+    bool HasBorder() const { return Border != glm::vec4(0.0f); }
+    static std::shared_ptr<Sprite> WholeTexture(std::shared_ptr<engine::Texture> texture);
+};
+
+} // namespace engine
