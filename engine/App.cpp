@@ -33,8 +33,17 @@ AppState& S()
     return state;
 }
 
+std::vector<std::pair<FramePhase, std::function<void()>>>& SystemHooks()
+{
+    static std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
+    return hooks;
+}
+
 void RunPhase(FramePhase phase)
 {
+    for (auto& [p, hook] : SystemHooks())
+        if (p == phase)
+            hook();
     std::vector<std::function<void()>> hooks;
     for (auto& [id, hook] : S().Hooks)
         if (hook.first == phase)
@@ -116,6 +125,8 @@ int App::AddHook(FramePhase phase, std::function<void()> hook)
 }
 
 void App::RemoveHook(int id) { S().Hooks.erase(id); }
+
+void App::AddSystemHook(FramePhase phase, std::function<void()> hook) { SystemHooks().emplace_back(phase, std::move(hook)); }
 
 void App::SetInBackground(bool inBackground)
 {

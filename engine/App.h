@@ -30,6 +30,9 @@ public:
 
     static int AddHook(FramePhase phase, std::function<void()> hook);
     static void RemoveHook(int id);
+    // For engine systems (layout, tweens, animators, rendering...): registered once, usually from a
+    // static initialiser, and kept across Init/Shutdown. Runs before the ordinary hooks of its phase.
+    static void AddSystemHook(FramePhase phase, std::function<void()> hook);
 
     // Going to the background (minimised, hidden, quitting) and back: listeners hear true, then false.
     // No frames run while in the background.
