@@ -38,8 +38,16 @@ void Resume(const std::shared_ptr<RoutineState>& s)
     if (s->Handle && s->Handle.done())
         s->Done = true;
     // A routine stopped from inside its own step is freed only now that the step has returned.
-    if (s->Finished())
-        Release(*s);
+    if (!s->Finished())
+        return;
+    Release(*s);
+    // Whoever waits on this routine goes on in the same frame, as if the nested body had been inline.
+    std::vector<std::shared_ptr<RoutineState>> waiting;
+    for (auto& other : Active())
+        if (other->Waiting == RoutineState::Wait::Routine && !other->Running && other->Other.lock() == s)
+            waiting.push_back(other);
+    for (auto& other : waiting)
+        Resume(other);
 }
 
 bool IsReady(const RoutineState& s)

@@ -273,7 +273,7 @@ GameObject* Walk(GameObject* root, const json& ref)
     if (auto p = ref.find("$path"); p != ref.end() && p->is_array()) {
         GameObject* go = root;
         for (auto& i : *p) {
-            go = i.is_number_unsigned() ? go->Child(i.get<int>()) : nullptr;
+            go = i.is_number_integer() ? go->Child(i.get<int>()) : nullptr;
             if (!go)
                 return nullptr;
         }
