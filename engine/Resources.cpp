@@ -154,6 +154,24 @@ void Resources::UnloadUnused()
     std::erase_if(S().Cache, [](auto& entry) { return entry.second.use_count() == 1; });
 }
 
+namespace {
+class UnloadUnusedOperation : public AsyncOperation {
+protected:
+    void Step() override
+    {
+        Resources::UnloadUnused();
+        Complete();
+    }
+};
+} // namespace
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAsync()
+{
+    auto op = std::make_shared<UnloadUnusedOperation>();
+    AsyncOperation::Track(op);
+    return op;
+}
+
 size_t Resources::CachedCount() { return S().Cache.size(); }
 
 } // namespace engine

@@ -92,6 +92,8 @@ public:
     static void ClearCache();
     // Drops cached assets that nothing else holds.
     static void UnloadUnused();
+    // The same, completing on a later frame (scene switches wait for it).
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAsync();
     static size_t CachedCount();
 
 private:
