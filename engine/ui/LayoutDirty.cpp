@@ -1,9 +1,9 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 
-// Until the layout system keeps its own dirty set, any mark simply counts as a change.
-void MarkLayoutDirty(RectTransform*) { Transform::MarkChanged(); }
+void MarkLayoutDirty(RectTransform* rect) { LayoutRebuilder::MarkDirty(rect); }
 
 } // namespace engine
