@@ -51,6 +51,10 @@ bool AudioSystem::EnsureOpen()
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
+    // The mixer marks a paused channel with the tick count, so a pause within the first
+    // millisecond after start-up would not hold.
+    if (SDL_GetTicks64() == 0)
+        SDL_Delay(1);
     s.Held.assign(Mix_AllocateChannels(CHANNEL_STEP), false);
     Mix_MasterVolume(MixerVolume(s.Volume));
     s.Status = Device::Open;
