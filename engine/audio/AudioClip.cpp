@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <cstring>
 
 namespace engine {
 
@@ -19,20 +18,31 @@ uint64_t ReadLittleEndian(const std::string& bytes, size_t at, int size)
     return value;
 }
 
+constexpr size_t OGG_PAGE_HEADER = 27;
+
+// The last page carries the end-of-stream flag; the page pattern may also turn up inside audio data.
+std::optional<size_t> LastOggPage(const std::string& bytes)
+{
+    constexpr char END_OF_STREAM = 4;
+    for (size_t at = bytes.rfind("OggS"); at != std::string::npos; at = at == 0 ? std::string::npos : bytes.rfind("OggS", at - 1))
+        if (at + OGG_PAGE_HEADER <= bytes.size() && bytes[at + 4] == 0 && (bytes[at + 5] & END_OF_STREAM))
+            return at;
+    return std::nullopt;
+}
+
 // An Ogg Vorbis stream's length: the last page's sample position over the rate in the first packet.
 std::optional<double> OggVorbisLength(const std::string& bytes)
 {
-    constexpr size_t PAGE_HEADER = 27;
-    if (bytes.size() < PAGE_HEADER || bytes.compare(0, 4, "OggS") != 0)
+    if (bytes.size() < OGG_PAGE_HEADER || bytes.compare(0, 4, "OggS") != 0)
         return std::nullopt;
-    size_t packet = PAGE_HEADER + static_cast<unsigned char>(bytes[26]);
+    size_t packet = OGG_PAGE_HEADER + static_cast<unsigned char>(bytes[26]);
     if (bytes.size() < packet + 16 || bytes[packet] != 1 || bytes.compare(packet + 1, 6, "vorbis") != 0)
         return std::nullopt;
     auto rate = ReadLittleEndian(bytes, packet + 12, 4);
-    size_t last = bytes.rfind("OggS");
-    if (rate == 0 || last + PAGE_HEADER > bytes.size())
+    auto last = LastOggPage(bytes);
+    if (rate == 0 || !last)
         return std::nullopt;
-    auto samples = static_cast<int64_t>(ReadLittleEndian(bytes, last + 6, 8));
+    auto samples = static_cast<int64_t>(ReadLittleEndian(bytes, *last + 6, 8));
     if (samples < 0)
         return std::nullopt;
     return static_cast<double>(samples) / static_cast<double>(rate);

@@ -123,8 +123,10 @@ TEST_F(NoDeviceTest, LengthsMatchTheDecodedOnesAndOggIsRead)
     ogg += identification;
     std::string last(27, '\0');
     last.replace(0, 4, "OggS");
+    last[5] = 4; // end of stream
     last.replace(6, 8, std::string("\x33\x81\0\0\0\0\0\0", 8)); // 33075 samples
     ogg += last;
+    ogg += std::string("OggS\0\0 audio data that happens to hold the page pattern", 55);
     std::ofstream(root / "Sounds" / "tone.ogg", std::ios::binary) << ogg;
     auto previous = engine::Resources::Root();
     engine::Resources::SetRoot(root);
