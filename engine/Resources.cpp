@@ -15,7 +15,10 @@ struct LoaderEntry {
 };
 
 struct ResourceState {
-    std::filesystem::path Root { std::filesystem::path(TANDEO_SOURCE_DATA_DIR) / "Resources" };
+    std::vector<std::filesystem::path> Roots {
+        std::filesystem::path(TANDEO_SOURCE_DATA_DIR) / "Resources",
+        std::filesystem::path(TANDEO_GENERATED_DATA_DIR) / "Resources",
+    };
     std::unordered_map<std::type_index, LoaderEntry> Loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> Cache;
 };
@@ -104,11 +107,12 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path, c
     if (!IsSafe(bare))
         return std::nullopt;
     std::error_code ec;
-    for (auto& ext : extensions) {
-        auto file = S().Root / (bare + ext);
-        if (std::filesystem::is_regular_file(file, ec))
-            return file;
-    }
+    for (auto& root : S().Roots)
+        for (auto& ext : extensions) {
+            auto file = root / (bare + ext);
+            if (std::filesystem::is_regular_file(file, ec))
+                return file;
+        }
     return std::nullopt;
 }
 
@@ -141,11 +145,11 @@ void Resources::Request::Step()
 
 void Resources::SetRoot(std::filesystem::path root)
 {
-    S().Root = std::move(root);
+    S().Roots.front() = std::move(root);
     ClearCache();
 }
 
-const std::filesystem::path& Resources::Root() { return S().Root; }
+const std::filesystem::path& Resources::Root() { return S().Roots.front(); }
 
 void Resources::ClearCache() { S().Cache.clear(); }
 

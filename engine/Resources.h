@@ -38,8 +38,9 @@ public:
     nlohmann::json Data;
 };
 
-// Typed loads by path under the resource folder, without extension ("Templates/Gui/Popups/PopupX").
-// A requested path ending in an extension is looked up without it. A missing path gives null.
+// Typed loads by path under the resource folders, without extension ("Templates/Gui/Popups/PopupX").
+// The folders are searched in order: the source data first, then what the build generates (sounds,
+// baked sprites). A requested path ending in an extension is looked up without it. A missing path gives null.
 class Resources {
 public:
     using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& path)>;
@@ -87,6 +88,7 @@ public:
     static std::string StripExtension(std::string_view path);
     static std::optional<std::string> ReadText(const std::filesystem::path& file);
 
+    // Replaces the first folder (the source data); the folders after it stay.
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
     static void ClearCache();

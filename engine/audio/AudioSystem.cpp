@@ -1,0 +1,138 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+enum class Device { Unopened, Open, Missing };
+
+struct AudioState {
+    Device Status { Device::Unopened };
+    float Volume { 1.0f };
+    std::vector<bool> Held;
+    std::vector<AudioSource*> Sources;
+};
+
+AudioState& S()
+{
+    static AudioState state;
+    return state;
+}
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+const bool sHooked = [] {
+    App::AddSystemHook(FramePhase::Tweens, &AudioSystem::Poll);
+    return true;
+}();
+} // namespace
+
+bool AudioSystem::EnsureOpen()
+{
+    auto& s = S();
+    if (s.Status != Device::Unopened)
+        return s.Status == Device::Open;
+    bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // A fixed format keeps decoded clips valid when the device is closed and opened again.
+    if (!subsystem || Mix_OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Log::Warning(std::string("[Audio] No audio device, sounds are silent: ") + SDL_GetError());
+        if (subsystem)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s.Status = Device::Missing;
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    // The mixer marks a paused channel with the tick count, so a pause within the first
+    // millisecond after start-up would not hold.
+    if (SDL_GetTicks64() == 0)
+        SDL_Delay(1);
+    s.Held.assign(Mix_AllocateChannels(CHANNEL_STEP), false);
+    Mix_MasterVolume(MixerVolume(s.Volume));
+    s.Status = Device::Open;
+    return true;
+}
+
+bool AudioSystem::HasDevice() { return S().Status == Device::Open; }
+
+void AudioSystem::Close()
+{
+    auto& s = S();
+    if (s.Status == Device::Open) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    for (auto* source : s.Sources)
+        source->DropChannel();
+    s.Held.clear();
+    s.Status = Device::Unopened;
+}
+
+float AudioSystem::Volume() { return S().Volume; }
+
+void AudioSystem::SetVolume(float volume)
+{
+    S().Volume = std::clamp(volume, 0.0f, 1.0f);
+    if (HasDevice())
+        Mix_MasterVolume(MixerVolume(S().Volume));
+}
+
+int AudioSystem::AcquireChannel()
+{
+    if (!EnsureOpen())
+        return -1;
+    auto& held = S().Held;
+    for (size_t i = 0; i < held.size(); ++i)
+        if (!held[i] && !Mix_Playing(static_cast<int>(i))) {
+            held[i] = true;
+            return static_cast<int>(i);
+        }
+    int first = static_cast<int>(held.size());
+    held.resize(Mix_AllocateChannels(first + CHANNEL_STEP), false);
+    if (static_cast<int>(held.size()) <= first)
+        return -1;
+    held[first] = true;
+    return first;
+}
+
+void AudioSystem::ReleaseChannel(int channel, bool halt)
+{
+    auto& held = S().Held;
+    if (channel < 0 || static_cast<size_t>(channel) >= held.size())
+        return;
+    if (halt)
+        Mix_HaltChannel(channel);
+    held[channel] = false;
+}
+
+int AudioSystem::ChannelCount() { return static_cast<int>(S().Held.size()); }
+
+void AudioSystem::SetChannelVolume(int channel, float volume)
+{
+    if (channel >= 0 && static_cast<size_t>(channel) < S().Held.size())
+        Mix_Volume(channel, MixerVolume(volume));
+}
+
+double AudioSystem::Now() { return Time::UnscaledSeconds(); }
+
+void AudioSystem::Register(AudioSource* source) { S().Sources.push_back(source); }
+
+void AudioSystem::Unregister(AudioSource* source) { std::erase(S().Sources, source); }
+
+void AudioSystem::Poll()
+{
+    for (auto* source : S().Sources)
+        source->Advance();
+}
+
+} // namespace engine

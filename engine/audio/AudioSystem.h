@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+
+// The mixer behind every audio source. The device opens on first use; mixer channels are added
+// whenever all are busy, so a sound never waits or cuts another. Sources run on the game's unscaled
+// clock and are advanced once per frame on the main thread; the mixer only renders them, so without
+// a device every source still plays for its clip's length, silently.
+class AudioSystem {
+public:
+    static constexpr int FREQUENCY = 44100;
+    static constexpr int CHANNEL_STEP = 16;
+
+    // Opens the device on the first call; false, after one log line, when there is none.
+    static bool EnsureOpen();
+    static bool HasDevice();
+    // Closes the device; the next use opens it again. Playing sources carry on silently.
+    static void Close();
+
+    // The listener's volume over every source, 0 to 1.
+    static float Volume();
+    static void SetVolume(float volume);
+
+    // A mixer channel that is neither held nor still sounding, adding channels when none is; -1 without a device.
+    static int AcquireChannel();
+    // `halt` cuts what the channel plays; otherwise its tail finishes before it is handed out again.
+    static void ReleaseChannel(int channel, bool halt);
+    static int ChannelCount();
+
+    // Seconds on the clock sources play by.
+    static double Now();
+    // Once per frame, from the app's frame: finishes plays whose time is up, starts delayed ones.
+    static void Poll();
+
+private:
+    friend class AudioSource;
+    static void Register(AudioSource* source);
+    static void Unregister(AudioSource* source);
+    static void SetChannelVolume(int channel, float volume);
+};
+
+} // namespace engine

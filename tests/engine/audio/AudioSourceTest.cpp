@@ -1,0 +1,229 @@
+#include "AudioTest.h"
+
+#include "engine/Template.h"
+
+#include <functional>
+
+using engine::AudioSource;
+using AudioSourceTest = AudioTest;
+
+TEST_F(AudioSourceTest, PlaysForTheClipsLengthThenStopsAtTimeZero)
+{
+    auto* source = MakeSource("sfx_right_pair");
+    double length = source->Clip()->Length();
+    uint64_t id = source->Play();
+    EXPECT_NE(id, 0u);
+    EXPECT_EQ(source->PlayId(), id);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(Sounding(source->Channel()));
+
+    StepSeconds(length - 0.1);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->Time(), length - 0.1, FRAME);
+
+    StepSeconds(0.1 + FRAME);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0.0);
+    EXPECT_EQ(source->Channel(), -1);
+}
+
+TEST_F(AudioSourceTest, StopEndsThePlayAtOnce)
+{
+    auto* source = MakeSource("sfx_win");
+    source->Play();
+    StepSeconds(0.2);
+    int channel = source->Channel();
+    source->Stop();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0.0);
+    EXPECT_FALSE(Sounding(channel));
+}
+
+TEST_F(AudioSourceTest, PauseKeepsThePositionAndTheEndMovesByThePause)
+{
+    auto* source = MakeSource("sfx_win");
+    double length = source->Clip()->Length();
+    source->Play();
+    StepSeconds(0.5);
+    source->Pause();
+    double kept = source->Time();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_GT(kept, 0.0);
+    EXPECT_TRUE(Mix_Paused(source->Channel()));
+
+    StepSeconds(2 * length);
+    EXPECT_EQ(source->Time(), kept);
+    source->UnPause();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FALSE(Mix_Paused(source->Channel()));
+
+    StepSeconds(length - kept - 0.05);
+    EXPECT_TRUE(source->IsPlaying());
+    StepSeconds(0.1);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, PlayDelayedWaitsPlayingThenRunsItsFullLength)
+{
+    auto* source = MakeSource("sfx_select");
+    double length = source->Clip()->Length();
+    source->PlayDelayed(0.5);
+    // Waiting counts as playing, so a pool of sources never hands this one out meanwhile.
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0.0);
+    EXPECT_EQ(source->Channel(), -1);
+
+    StepSeconds(0.45);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0.0);
+    EXPECT_EQ(source->Channel(), -1);
+
+    StepSeconds(0.1);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_GT(source->Time(), 0.0);
+    EXPECT_TRUE(Sounding(source->Channel()));
+
+    StepSeconds(length - 0.1);
+    EXPECT_TRUE(source->IsPlaying());
+    StepSeconds(0.1);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, LoopingWrapsTimeAndEndsAfterThePassWhenSwitchedOff)
+{
+    auto* source = MakeSource("sfx_select");
+    double length = source->Clip()->Length();
+    source->SetLoop(true);
+    source->Play();
+    StepSeconds(3.5 * length);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_LT(source->Time(), length);
+    EXPECT_NEAR(source->Time(), 0.5 * length, 2 * FRAME);
+
+    source->SetLoop(false);
+    EXPECT_TRUE(source->IsPlaying());
+    StepSeconds(0.5 * length - 0.05);
+    EXPECT_TRUE(source->IsPlaying());
+    StepSeconds(0.1);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, AStaleIdNeverStopsALaterPlay)
+{
+    struct Case {
+        const char* How;
+        std::function<void(AudioSource*)> EndFirst;
+    };
+    const Case cases[] = {
+        { "replaced while playing", [](AudioSource*) {} },
+        { "finished first", [this](AudioSource* s) { StepSeconds(s->Clip()->Length() + 0.1); } },
+        { "stopped first", [](AudioSource* s) { s->Stop(); } },
+        { "paused first", [](AudioSource* s) { s->Pause(); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.How);
+        auto* source = MakeSource("sfx_select");
+        uint64_t first = source->Play();
+        c.EndFirst(source);
+        source->SetClip(Clip("sfx_win"));
+        uint64_t second = source->Play();
+        EXPECT_NE(first, second);
+
+        EXPECT_FALSE(source->StopIfPlaying(first));
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_TRUE(Sounding(source->Channel()));
+        EXPECT_FALSE(Mix_Paused(source->Channel()));
+
+        EXPECT_TRUE(source->StopIfPlaying(second));
+        EXPECT_FALSE(source->IsPlaying());
+        EXPECT_FALSE(source->StopIfPlaying(second));
+    }
+}
+
+TEST_F(AudioSourceTest, IdsAreNeverSharedBetweenSources)
+{
+    auto* a = MakeSource();
+    auto* b = MakeSource();
+    uint64_t idA = a->Play();
+    uint64_t idB = b->Play();
+    EXPECT_NE(idA, idB);
+    EXPECT_FALSE(b->StopIfPlaying(idA));
+    EXPECT_TRUE(b->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, VolumeAndMuteReachTheMixerWhilePlaying)
+{
+    auto* source = MakeSource("bgm_main");
+    source->SetVolume(0.5f);
+    source->Play();
+    int channel = source->Channel();
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    source->SetMute(true);
+    EXPECT_EQ(Mix_Volume(channel, -1), 0);
+    source->SetMute(false);
+    source->SetVolume(1.7f);
+    EXPECT_EQ(source->Volume(), 1.0f);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+
+    engine::AudioSystem::SetVolume(0.25f);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 4);
+}
+
+TEST_F(AudioSourceTest, LeavingTheLiveWorldSilencesTheSource)
+{
+    struct Case {
+        const char* How;
+        void (*Leave)(AudioSource*);
+        bool SourceSurvives;
+    };
+    const Case cases[] = {
+        { "object destroyed", [](AudioSource* s) { engine::Destroy(s->GetGameObject()); }, false },
+        { "object destroyed at once", [](AudioSource* s) { engine::DestroyImmediate(s->GetGameObject()); }, false },
+        { "component destroyed", [](AudioSource* s) { engine::Destroy(s); }, false },
+        { "object deactivated", [](AudioSource* s) { s->GetGameObject()->SetActive(false); }, true },
+        { "parent deactivated", [](AudioSource* s) { s->GetGameObject()->Parent()->SetActive(false); }, true },
+        { "component disabled", [](AudioSource* s) { s->SetEnabled(false); }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.How);
+        auto* parent = engine::GameObject::Create("Parent");
+        auto* source = MakeSource("bgm_main", parent);
+        source->Play();
+        int channel = source->Channel();
+        engine::Handle<AudioSource> handle(source);
+        ASSERT_TRUE(Sounding(channel));
+
+        c.Leave(source);
+        EXPECT_FALSE(Sounding(channel));
+        Step();
+        EXPECT_EQ(static_cast<bool>(handle), c.SourceSurvives);
+        if (handle) {
+            EXPECT_FALSE(handle->IsPlaying());
+            EXPECT_EQ(handle->PlayDelayed(0), 0u);
+            EXPECT_TRUE(Logs.Contains("[Audio] Play(): the audio source on \"Source\" is disabled"));
+        }
+        engine::DestroyImmediate(parent);
+    }
+}
+
+TEST_F(AudioSourceTest, TemplateSourcePlaysOnAwakeAndCopiesKeepTheirFields)
+{
+    engine::Template music;
+    music.Root = nlohmann::json::parse(R"({
+        "name": "Music",
+        "components": [{ "type": "AudioSource", "clip": "Sounds/bgm_main", "loop": true, "volume": 0.5, "playOnAwake": true }]
+    })");
+    auto* go = engine::Instantiate(music);
+    auto* source = go->GetComponent<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->Clip(), nullptr);
+    EXPECT_EQ(source->Clip()->Name(), "bgm_main");
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(Mix_Volume(source->Channel(), -1), MIX_MAX_VOLUME / 2);
+
+    auto* copy = engine::Instantiate(source);
+    EXPECT_EQ(copy->Clip(), source->Clip());
+    EXPECT_TRUE(copy->Loop());
+    EXPECT_TRUE(copy->IsPlaying());
+    EXPECT_NE(copy->Channel(), source->Channel());
+}

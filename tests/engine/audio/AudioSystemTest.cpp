@@ -1,0 +1,164 @@
+#include "AudioTest.h"
+
+#include "engine/Vibration.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <set>
+
+using engine::AudioSource;
+using engine::AudioSystem;
+using AudioSystemTest = AudioTest;
+
+TEST_F(AudioSystemTest, ManySimultaneousSourcesEachGetTheirOwnChannel)
+{
+    const int COUNT = 3 * AudioSystem::CHANNEL_STEP + 5;
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < COUNT; ++i) {
+        sources.push_back(MakeSource("bgm_main"));
+        sources.back()->Play();
+    }
+    Step();
+    std::set<int> channels;
+    for (auto* source : sources) {
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_TRUE(Sounding(source->Channel()));
+        channels.insert(source->Channel());
+    }
+    EXPECT_EQ(static_cast<int>(channels.size()), COUNT);
+    EXPECT_GE(AudioSystem::ChannelCount(), COUNT);
+}
+
+TEST_F(AudioSystemTest, AChannelIsHandedOutAgainOnlyOnceItIsSilent)
+{
+    auto* first = MakeSource("bgm_main");
+    first->Play();
+    int channel = first->Channel();
+    first->Stop();
+    auto* second = MakeSource("bgm_main");
+    second->Play();
+    EXPECT_EQ(second->Channel(), channel);
+
+    // A clip that ran out by the game's clock may still be sounding its last buffer in the mixer.
+    auto* ringing = MakeSource("sfx_point_increase");
+    ringing->Play();
+    int ringingChannel = ringing->Channel();
+    StepSeconds(ringing->Clip()->Length() + FRAME);
+    ASSERT_FALSE(ringing->IsPlaying());
+    auto* next = MakeSource("sfx_select");
+    next->Play();
+    ASSERT_TRUE(Sounding(ringingChannel));
+    EXPECT_NE(next->Channel(), ringingChannel);
+}
+
+// The device is forced away by naming a driver that does not exist; the next test opens it again.
+class NoDeviceTest : public AudioTest {
+protected:
+    void SetUp() override
+    {
+        AudioTest::SetUp();
+        if (const char* driver = std::getenv("SDL_AUDIODRIVER"))
+            _driver = driver;
+        AudioSystem::Close();
+        setenv("SDL_AUDIODRIVER", "tandeo-no-such-driver", 1);
+        engine::Resources::ClearCache();
+    }
+
+    void TearDown() override
+    {
+        AudioSystem::Close();
+        if (_driver)
+            setenv("SDL_AUDIODRIVER", _driver->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+        engine::Resources::ClearCache();
+        AudioTest::TearDown();
+    }
+
+    std::optional<std::string> _driver;
+};
+
+TEST_F(NoDeviceTest, SourcesStillPlayForTheClipsLengthAfterOneLogLine)
+{
+    auto source = MakeSource("sfx_win");
+    ASSERT_NE(source->Clip(), nullptr);
+    EXPECT_FALSE(AudioSystem::HasDevice());
+    EXPECT_EQ(source->Clip()->Chunk(), nullptr);
+    double length = source->Clip()->Length();
+    EXPECT_GT(length, 0.5);
+
+    source->Play();
+    MakeSource("sfx_select")->PlayDelayed(0.2);
+    EXPECT_EQ(source->Channel(), -1);
+    StepSeconds(length - 0.05);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->Time(), length - 0.05, FRAME);
+    StepSeconds(0.1);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(Logs.Count("[Audio] No audio device, sounds are silent"), 1);
+}
+
+TEST_F(NoDeviceTest, LengthsMatchTheDecodedOnesAndOggIsRead)
+{
+    setenv("SDL_AUDIODRIVER", _driver ? _driver->c_str() : "dummy", 1);
+    auto decoded = Clip("sfx_lose");
+    ASSERT_TRUE(decoded && decoded->Chunk());
+    double decodedLength = decoded->Length();
+    AudioSystem::Close();
+    setenv("SDL_AUDIODRIVER", "tandeo-no-such-driver", 1);
+    engine::Resources::ClearCache();
+    auto silent = Clip("sfx_lose");
+    ASSERT_NE(silent, nullptr);
+    EXPECT_NEAR(silent->Length(), decodedLength, 1e-4);
+
+    // Only the headers count without a device: a first page with the rate, a last with the sample count.
+    auto root = DataDir / "Resources";
+    std::filesystem::create_directories(root / "Sounds");
+    std::string ogg(27, '\0');
+    ogg.replace(0, 4, "OggS");
+    ogg[26] = 1; // one segment
+    ogg += '\x1e';
+    std::string identification = std::string("\x01vorbis", 7) + std::string(4, '\0') + '\x01' + std::string("\x22\x56\0\0", 4) + std::string(14, '\0');
+    ogg += identification;
+    std::string last(27, '\0');
+    last.replace(0, 4, "OggS");
+    last[5] = 4; // end of stream
+    last.replace(6, 8, std::string("\x33\x81\0\0\0\0\0\0", 8)); // 33075 samples
+    ogg += last;
+    ogg += std::string("OggS\0\0 audio data that happens to hold the page pattern", 55);
+    std::ofstream(root / "Sounds" / "tone.ogg", std::ios::binary) << ogg;
+    auto previous = engine::Resources::Root();
+    engine::Resources::SetRoot(root);
+    auto tone = Clip("tone");
+    engine::Resources::SetRoot(previous);
+    ASSERT_NE(tone, nullptr);
+    EXPECT_NEAR(tone->Length(), 33075.0 / 22050.0, 1e-9);
+}
+
+TEST_F(AudioSystemTest, ClosingTheDeviceLeavesPlayingSourcesRunningSilently)
+{
+    auto* source = MakeSource("sfx_win");
+    source->Play();
+    ASSERT_GE(source->Channel(), 0);
+    AudioSystem::Close();
+    EXPECT_EQ(source->Channel(), -1);
+    EXPECT_TRUE(source->IsPlaying());
+    StepSeconds(source->Clip()->Length() + FRAME);
+    EXPECT_FALSE(source->IsPlaying());
+
+    // The next play opens the device again and the clip decoded earlier still plays.
+    source->Play();
+    EXPECT_TRUE(AudioSystem::HasDevice());
+    EXPECT_TRUE(Sounding(source->Channel()));
+}
+
+TEST(VibrationTest, DesktopVibrationOnlyCountsCalls)
+{
+    engine::Vibration::ResetCount();
+    engine::Vibration::Vibrate();
+    EXPECT_EQ(engine::Vibration::LastSeconds(), engine::Vibration::DEFAULT_SECONDS);
+    engine::Vibration::Vibrate(1.5f);
+    EXPECT_EQ(engine::Vibration::CallCount(), 2);
+    EXPECT_EQ(engine::Vibration::LastSeconds(), 1.5f);
+}
