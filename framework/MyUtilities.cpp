@@ -1,0 +1,708 @@
+#include "framework/MyUtilities.h"
+
+#include "engine/Application.h"
+#include "engine/MainThread.h"
+#include "engine/SceneManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <fmt/format.h>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace MyClasses {
+
+using engine::GameObject;
+using engine::RectTransform;
+
+// ---- Scene-object lookup ----------------------------------------------------------------------
+
+GameObject* MyUtilities::FindObjectInRoot(std::string_view name)
+{
+    for (GameObject* root : engine::SceneManager::ActiveScene()->GetRootGameObjects())
+        if (root->Name() == name)
+            return root;
+    return nullptr;
+}
+
+GameObject* MyUtilities::FindObjectInFirstLayer(const GameObject* root, std::string_view name)
+{
+    if (!root)
+        return nullptr;
+    for (int i = 0; i < root->ChildCount(); ++i)
+        if (GameObject* child = root->Child(i); child->Name() == name)
+            return child;
+    return nullptr;
+}
+
+GameObject* MyUtilities::FindObjectInAllLayers(const GameObject* root, std::string_view name)
+{
+    if (!root)
+        return nullptr;
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        GameObject* child = root->Child(i);
+        if (child->Name() == name)
+            return child;
+        if (GameObject* below = FindObjectInAllLayers(child, name))
+            return below;
+    }
+    return nullptr;
+}
+
+GameObject* MyUtilities::FindObject(const GameObject* root, std::string_view path)
+{
+    if (!root)
+        return nullptr;
+    std::vector<std::string_view> segments;
+    for (size_t start = 0;;) {
+        size_t slash = path.find('/', start);
+        segments.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos)
+            break;
+        start = slash + 1;
+    }
+    const GameObject* current = root;
+    size_t first = segments.front().empty() ? 1 : 0;
+    for (size_t i = first; i + 1 < segments.size(); ++i)
+        if (GameObject* next = FindObjectInFirstLayer(current, segments[i]))
+            current = next;
+    return FindObjectInFirstLayer(current, segments.back());
+}
+
+std::vector<GameObject*> MyUtilities::FindActiveChildObjects(const GameObject* root)
+{
+    std::vector<GameObject*> found;
+    if (!root)
+        return found;
+    for (int i = 0; i < root->ChildCount(); ++i)
+        if (GameObject* child = root->Child(i); child->ActiveSelf())
+            found.push_back(child);
+    return found;
+}
+
+std::vector<const engine::TypeInfo*> MyUtilities::FindTypesByName(std::string_view className)
+{
+    return engine::Registry::FindTypesByName(className);
+}
+
+// ---- Anchoring --------------------------------------------------------------------------------
+
+namespace {
+struct AnchorSpan {
+    glm::vec2 Min;
+    glm::vec2 Max;
+};
+
+constexpr std::array<AnchorSpan, 16> ANCHOR_PRESETS = { {
+    { { 0.0f, 1.0f }, { 0.0f, 1.0f } },
+    { { 0.5f, 1.0f }, { 0.5f, 1.0f } },
+    { { 1.0f, 1.0f }, { 1.0f, 1.0f } },
+    { { 0.0f, 0.5f }, { 0.0f, 0.5f } },
+    { { 0.5f, 0.5f }, { 0.5f, 0.5f } },
+    { { 1.0f, 0.5f }, { 1.0f, 0.5f } },
+    { { 0.0f, 0.0f }, { 0.0f, 0.0f } },
+    { { 0.5f, 0.0f }, { 0.5f, 0.0f } },
+    { { 1.0f, 0.0f }, { 1.0f, 0.0f } },
+    { { 0.0f, 0.0f }, { 0.0f, 1.0f } },
+    { { 0.5f, 0.0f }, { 0.5f, 1.0f } },
+    { { 1.0f, 0.0f }, { 1.0f, 1.0f } },
+    { { 0.0f, 1.0f }, { 1.0f, 1.0f } },
+    { { 0.0f, 0.5f }, { 1.0f, 0.5f } },
+    { { 0.0f, 0.0f }, { 1.0f, 0.0f } },
+    { { 0.0f, 0.0f }, { 1.0f, 1.0f } },
+} };
+
+constexpr std::array<glm::vec2, 9> ANCHOR_PIVOTS = { {
+    { 0.0f, 1.0f },
+    { 0.5f, 1.0f },
+    { 1.0f, 1.0f },
+    { 0.0f, 0.5f },
+    { 0.5f, 0.5f },
+    { 1.0f, 0.5f },
+    { 0.0f, 0.0f },
+    { 0.5f, 0.0f },
+    { 1.0f, 0.0f },
+} };
+
+template<class Table, class Enum>
+const typename Table::value_type* Lookup(const Table& table, Enum value)
+{
+    auto index = static_cast<size_t>(static_cast<int>(value));
+    return index < table.size() ? &table[index] : nullptr;
+}
+} // namespace
+
+void MyUtilities::_SetAnchorPreset(RectTransform* rectTrans, EAnchorPreset anchorPreset)
+{
+    if (const AnchorSpan* span = Lookup(ANCHOR_PRESETS, anchorPreset)) {
+        rectTrans->SetAnchorMin(span->Min);
+        rectTrans->SetAnchorMax(span->Max);
+    }
+}
+
+void MyUtilities::_SetAnchorPivot(RectTransform* rectTrans, EAnchorPivot anchorPivot)
+{
+    if (const glm::vec2* pivot = Lookup(ANCHOR_PIVOTS, anchorPivot))
+        rectTrans->SetPivot(*pivot);
+}
+
+void MyUtilities::Anchor(RectTransform* rectTrans, EAnchorPreset anchorPreset) { _SetAnchorPreset(rectTrans, anchorPreset); }
+
+void MyUtilities::Anchor(RectTransform* rectTrans, EAnchorPivot anchorPivot) { _SetAnchorPivot(rectTrans, anchorPivot); }
+
+void MyUtilities::Anchor(RectTransform* rectTrans, EAnchorPreset anchorPreset, EAnchorPivot anchorPivot)
+{
+    _SetAnchorPreset(rectTrans, anchorPreset);
+    _SetAnchorPivot(rectTrans, anchorPivot);
+}
+
+void MyUtilities::Anchor(RectTransform* rectTrans, EAnchorPreset anchorPreset, EAnchorPivot anchorPivot, float offsetX, float offsetY)
+{
+    Anchor(rectTrans, anchorPreset, anchorPivot);
+    rectTrans->SetAnchoredPosition({ offsetX, offsetY });
+}
+
+void MyUtilities::Anchor(RectTransform* rectTrans, EAnchorPreset anchorPreset, EAnchorPivot anchorPivot, float width, float height, float offsetX,
+    float offsetY)
+{
+    Anchor(rectTrans, anchorPreset, anchorPivot, offsetX, offsetY);
+    rectTrans->SetSizeDelta({ width, height });
+}
+
+void MyUtilities::Anchor(RectTransform* rectTrans, EAnchorPreset anchorPreset, EAnchorPivot anchorPivot, const glm::vec2& minOffset,
+    const glm::vec2& maxOffset)
+{
+    Anchor(rectTrans, anchorPreset, anchorPivot);
+    rectTrans->SetOffsetMin(minOffset);
+    rectTrans->SetOffsetMax(maxOffset);
+}
+
+void MyUtilities::Anchor(GameObject* gameObject, EAnchorPreset anchorPreset, EAnchorPivot anchorPivot, const glm::vec2& minOffset,
+    const glm::vec2& maxOffset)
+{
+    if (RectTransform* rect = gameObject ? gameObject->GetRectTransform() : nullptr)
+        Anchor(rect, anchorPreset, anchorPivot, minOffset, maxOffset);
+}
+
+// ---- Device metrics ---------------------------------------------------------------------------
+
+float MyUtilities::GetDeviceLongEdge() { return static_cast<float>(std::max(engine::Screen::Width(), engine::Screen::Height())); }
+
+float MyUtilities::GetDeviceShortEdge() { return static_cast<float>(std::min(engine::Screen::Width(), engine::Screen::Height())); }
+
+float MyUtilities::GetDeviceDisplayAspectRatio() { return GetDeviceLongEdge() / GetDeviceShortEdge(); }
+
+float MyUtilities::GetDeviceSafeAreaLongEdge()
+{
+    engine::Rect safe = engine::Screen::SafeArea();
+    return std::max(safe.Width, safe.Height);
+}
+
+float MyUtilities::GetDeviceSafeAreShortEdge()
+{
+    engine::Rect safe = engine::Screen::SafeArea();
+    return std::min(safe.Width, safe.Height);
+}
+
+float MyUtilities::GetDeviceSafeAreaRatio() { return GetDeviceSafeAreaLongEdge() / GetDeviceSafeAreShortEdge(); }
+
+bool MyUtilities::IsDeviceNotch() { return GetDeviceSafeAreaLongEdge() < GetDeviceLongEdge(); }
+
+bool MyUtilities::IsDeviceSafeAreaInCenter()
+{
+    engine::Rect safe = engine::Screen::SafeArea();
+    if (safe.X == 0.0f)
+        return false;
+    return safe.X + GetDeviceSafeAreaLongEdge() != GetDeviceLongEdge();
+}
+
+bool MyUtilities::IsPhone() { return GetDeviceDisplayAspectRatio() > TABLET_ASPECT_RATIO; }
+
+bool MyUtilities::IsTablet() { return GetDeviceDisplayAspectRatio() < TABLET_ASPECT_RATIO; }
+
+// ---- Collections ------------------------------------------------------------------------------
+
+bool MyUtilities::CheckContains(std::span<const int> collection, int target)
+{
+    return std::find(collection.begin(), collection.end(), target) != collection.end();
+}
+
+int MyUtilities::Count(std::span<const int> collection, int element)
+{
+    return static_cast<int>(std::count(collection.begin(), collection.end(), element));
+}
+
+void MyUtilities::Swap(engine::Transform* a, engine::Transform* b)
+{
+    glm::vec3 position = a->Position();
+    a->SetPosition(b->Position());
+    b->SetPosition(position);
+}
+
+// ---- Background work --------------------------------------------------------------------------
+
+void MyUtilities::StartThread(std::function<void()> doJob, std::function<void()> callback)
+{
+    engine::BackgroundJobs::Run("MyUtilities.StartThread", [doJob = std::move(doJob), callback = std::move(callback)] {
+        if (doJob)
+            doJob();
+        if (callback)
+            callback();
+    });
+}
+
+// ---- Text of arrays and grids -----------------------------------------------------------------
+
+namespace {
+constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+
+std::string_view Trim(std::string_view text)
+{
+    size_t begin = text.find_first_not_of(WHITE_SPACE);
+    if (begin == std::string_view::npos)
+        return {};
+    size_t end = text.find_last_not_of(WHITE_SPACE);
+    return text.substr(begin, end - begin + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+}
+
+// Element text forms, shared by writers and readers.
+std::string Write(bool value) { return value ? "True" : "False"; }
+std::string Write(int value) { return std::to_string(value); }
+std::string Write(uint8_t value) { return std::to_string(value); }
+// Shortest text that reads back to the same value, never with a locale's decimal mark.
+std::string Write(float value) { return fmt::format("{}", value); }
+
+template<class T>
+std::optional<T> Parse(std::string_view text);
+
+template<>
+std::optional<bool> Parse<bool>(std::string_view text)
+{
+    text = Trim(text);
+    if (EqualsIgnoringCase(text, "true"))
+        return true;
+    if (EqualsIgnoringCase(text, "false"))
+        return false;
+    return std::nullopt;
+}
+
+// One leading sign, surrounding white space, and the value within the element type's range.
+template<class T>
+    requires std::is_integral_v<T>
+std::optional<T> ParseInteger(std::string_view text)
+{
+    static_assert(sizeof(T) <= 4);
+    text = Trim(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.front() == '-' || text.front() == '+')
+        return std::nullopt;
+    unsigned long long magnitude = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (ec != std::errc() || end != text.data() + text.size() || magnitude > (1ull << 32))
+        return std::nullopt;
+    long long value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+        return std::nullopt;
+    return static_cast<T>(value);
+}
+
+template<class T>
+    requires std::is_floating_point_v<T>
+std::optional<T> ParseFloating(std::string_view text)
+{
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+            return std::nullopt;
+    }
+    T value {};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+template<>
+std::optional<uint8_t> Parse<uint8_t>(std::string_view text) { return ParseInteger<uint8_t>(text); }
+template<>
+std::optional<int8_t> Parse<int8_t>(std::string_view text) { return ParseInteger<int8_t>(text); }
+template<>
+std::optional<int16_t> Parse<int16_t>(std::string_view text) { return ParseInteger<int16_t>(text); }
+template<>
+std::optional<uint16_t> Parse<uint16_t>(std::string_view text) { return ParseInteger<uint16_t>(text); }
+template<>
+std::optional<int> Parse<int>(std::string_view text) { return ParseInteger<int>(text); }
+template<>
+std::optional<uint32_t> Parse<uint32_t>(std::string_view text) { return ParseInteger<uint32_t>(text); }
+template<>
+std::optional<float> Parse<float>(std::string_view text) { return ParseFloating<float>(text); }
+template<>
+std::optional<double> Parse<double>(std::string_view text) { return ParseFloating<double>(text); }
+
+template<class Range>
+std::string JoinRow(const Range& row, std::string_view separator)
+{
+    std::string text;
+    bool first = true;
+    for (auto&& value : row) {
+        if (!first)
+            text += separator;
+        first = false;
+        text += Write(value);
+    }
+    return text;
+}
+
+template<class T>
+std::string JoinGrid(const MyUtilities::Grid<T>& grid, char rowSeparator, char cellSeparator)
+{
+    std::string text;
+    for (size_t i = 0; i < grid.size(); ++i) {
+        if (i > 0)
+            text += rowSeparator;
+        text += JoinRow(grid[i], std::string_view(&cellSeparator, 1));
+    }
+    return text;
+}
+
+template<class T>
+std::optional<std::vector<T>> ParseRow(std::string_view content, char separator)
+{
+    std::vector<T> row;
+    if (content.empty())
+        return row;
+    for (std::string_view part : Split(content, separator)) {
+        std::optional<T> value = Parse<T>(part);
+        if (!value)
+            return std::nullopt;
+        row.push_back(*value);
+    }
+    return row;
+}
+
+template<class T>
+std::optional<MyUtilities::Grid<T>> ParseGrid(std::string_view content, char rowSeparator, char cellSeparator)
+{
+    MyUtilities::Grid<T> grid;
+    if (content.empty())
+        return grid;
+    for (std::string_view part : Split(content, rowSeparator)) {
+        auto row = ParseRow<T>(part, cellSeparator);
+        if (!row)
+            return std::nullopt;
+        grid.push_back(std::move(*row));
+    }
+    return grid;
+}
+
+template<int N>
+std::optional<glm::vec<N, float>> ParseVector(std::string_view content, char separator)
+{
+    auto parts = Split(content, separator);
+    if (parts.size() < N)
+        return std::nullopt;
+    glm::vec<N, float> vector(0.0f);
+    for (int i = 0; i < N; ++i) {
+        auto value = Parse<float>(parts[static_cast<size_t>(i)]);
+        if (!value)
+            return std::nullopt;
+        vector[i] = *value;
+    }
+    return vector;
+}
+
+template<int N>
+std::optional<std::vector<glm::vec<N, float>>> ParseVectors(std::string_view content, char itemSeparator, char partSeparator)
+{
+    std::vector<glm::vec<N, float>> vectors;
+    if (content.empty())
+        return vectors;
+    for (std::string_view item : Split(content, itemSeparator)) {
+        auto vector = ParseVector<N>(item, partSeparator);
+        if (!vector)
+            return std::nullopt;
+        vectors.push_back(*vector);
+    }
+    return vectors;
+}
+
+// A JSON value as the text a reader of tables would see.
+std::string TextForm(const nlohmann::json& value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_boolean())
+        return Write(value.get<bool>());
+    if (value.is_null())
+        return {};
+    return value.dump();
+}
+
+template<class T>
+std::optional<std::vector<T>> ParseList(const nlohmann::json& list)
+{
+    if (!list.is_array())
+        return std::nullopt;
+    std::vector<T> values;
+    values.reserve(list.size());
+    for (auto& element : list) {
+        std::string text = TextForm(element);
+        if constexpr (std::is_same_v<T, std::string>) {
+            values.push_back(std::move(text));
+        } else {
+            std::optional<T> value = Parse<T>(text);
+            if (!value)
+                return std::nullopt;
+            values.push_back(*value);
+        }
+    }
+    return values;
+}
+
+template<class Key>
+std::optional<std::map<Key, int>> ParseDict(const nlohmann::json& dict)
+{
+    if (!dict.is_object())
+        return std::nullopt;
+    std::map<Key, int> result;
+    for (auto& [key, value] : dict.items()) {
+        std::optional<int> number = Parse<int>(TextForm(value));
+        if (!number)
+            return std::nullopt;
+        if constexpr (std::is_same_v<Key, std::string>) {
+            result[key] = *number;
+        } else {
+            std::optional<int> parsedKey = Parse<int>(key);
+            if (!parsedKey)
+                return std::nullopt;
+            result[*parsedKey] = *number;
+        }
+    }
+    return result;
+}
+
+template<class Range>
+std::string Bracket(const Range& row, std::string_view separator)
+{
+    return "[" + JoinRow(row, separator) + "]";
+}
+
+template<class T>
+std::string BracketGrid(const MyUtilities::Grid<T>& grid, std::string_view separator, std::string_view rowSeparator)
+{
+    std::string text = "[";
+    for (size_t i = 0; i < grid.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += Bracket(grid[i], rowSeparator);
+    }
+    return text + "]";
+}
+} // namespace
+
+std::string MyUtilities::ConvertBoolArrayToString(const std::vector<bool>& content, char mergeChar)
+{
+    return JoinRow(content, std::string_view(&mergeChar, 1));
+}
+
+std::string MyUtilities::ConvertIntArrayToString(std::span<const int> content, char mergeChar) { return JoinRow(content, std::string_view(&mergeChar, 1)); }
+
+std::string MyUtilities::ConvertFloatArrayToString(std::span<const float> content, char mergeChar)
+{
+    return JoinRow(content, std::string_view(&mergeChar, 1));
+}
+
+std::string MyUtilities::ConvertBoolTwoDirectionalArrayToString(const Grid<bool>& content, char mergeChar1, char mergeChar2)
+{
+    return JoinGrid(content, mergeChar1, mergeChar2);
+}
+
+std::string MyUtilities::ConvertIntTwoDirectionalArrayToString(const Grid<int>& content, char mergeChar1, char mergeChar2)
+{
+    return JoinGrid(content, mergeChar1, mergeChar2);
+}
+
+std::string MyUtilities::ConvertFloatTwoDirectionalArrayToString(const Grid<float>& content, char mergeChar1, char mergeChar2)
+{
+    return JoinGrid(content, mergeChar1, mergeChar2);
+}
+
+std::string MyUtilities::ConvertVector2ToString(const glm::vec2& vector2, char mergeChar)
+{
+    return JoinRow(std::array { vector2.x, vector2.y }, std::string_view(&mergeChar, 1));
+}
+
+std::string MyUtilities::ConvertVector3ToString(const glm::vec3& vector3, char mergeChar)
+{
+    return JoinRow(std::array { vector3.x, vector3.y, vector3.z }, std::string_view(&mergeChar, 1));
+}
+
+std::optional<std::vector<bool>> MyUtilities::ConvertStringToBoolArray(std::string_view content, char splitChar)
+{
+    return ParseRow<bool>(content, splitChar);
+}
+
+std::optional<std::vector<uint8_t>> MyUtilities::ConvertStringToByteArray(std::string_view content, char splitChar)
+{
+    return ParseRow<uint8_t>(content, splitChar);
+}
+
+std::optional<std::vector<int8_t>> MyUtilities::ConvertStringToSByteArray(std::string_view content, char splitChar)
+{
+    return ParseRow<int8_t>(content, splitChar);
+}
+
+std::optional<std::vector<int16_t>> MyUtilities::ConvertStringToShortArray(std::string_view content, char splitChar)
+{
+    return ParseRow<int16_t>(content, splitChar);
+}
+
+std::optional<std::vector<uint16_t>> MyUtilities::ConvertStringToUShortArray(std::string_view content, char splitChar)
+{
+    return ParseRow<uint16_t>(content, splitChar);
+}
+
+std::optional<std::vector<int>> MyUtilities::ConvertStringToIntArray(std::string_view content, char splitChar)
+{
+    return ParseRow<int>(content, splitChar);
+}
+
+std::optional<std::vector<uint32_t>> MyUtilities::ConvertStringToUIntArray(std::string_view content, char splitChar)
+{
+    return ParseRow<uint32_t>(content, splitChar);
+}
+
+std::optional<std::vector<float>> MyUtilities::ConvertStringToFloatArray(std::string_view content, char splitChar)
+{
+    return ParseRow<float>(content, splitChar);
+}
+
+std::optional<std::vector<double>> MyUtilities::ConvertStringToDoubleArray(std::string_view content, char splitChar)
+{
+    return ParseRow<double>(content, splitChar);
+}
+
+std::optional<MyUtilities::Grid<bool>> MyUtilities::ConvertStringToBoolTwoDirectionalArray(std::string_view content, char splitChar1, char splitChar2)
+{
+    return ParseGrid<bool>(content, splitChar1, splitChar2);
+}
+
+std::optional<MyUtilities::Grid<int>> MyUtilities::ConvertStringToIntTwoDirectionalArray(std::string_view content, char splitChar1, char splitChar2)
+{
+    return ParseGrid<int>(content, splitChar1, splitChar2);
+}
+
+std::optional<MyUtilities::Grid<float>> MyUtilities::ConvertStringToFloatTwoDirectionalArray(std::string_view content, char splitChar1,
+    char splitChar2)
+{
+    return ParseGrid<float>(content, splitChar1, splitChar2);
+}
+
+std::optional<glm::vec2> MyUtilities::ConvertStringToVector2(std::string_view content, char splitChar) { return ParseVector<2>(content, splitChar); }
+
+std::optional<std::vector<glm::vec2>> MyUtilities::ConvertStringToArrayVector2(std::string_view content, char splitChar, char splitChar2)
+{
+    return ParseVectors<2>(content, splitChar, splitChar2);
+}
+
+std::optional<glm::vec3> MyUtilities::ConvertStringToVector3(std::string_view content, char splitChar) { return ParseVector<3>(content, splitChar); }
+
+std::optional<std::vector<glm::vec3>> MyUtilities::ConvertStringToVector3Array(std::string_view content, char splitChar, char splitChar2)
+{
+    return ParseVectors<3>(content, splitChar, splitChar2);
+}
+
+std::istringstream MyUtilities::ConvertStringToStream(std::string_view content) { return std::istringstream(std::string(content)); }
+
+std::optional<std::map<int, int>> MyUtilities::ConvertDictStringObjectToDictIntInt(const nlohmann::json& dict) { return ParseDict<int>(dict); }
+
+std::optional<std::map<std::string, int>> MyUtilities::ConvertDictStringObjectToDictStringInt(const nlohmann::json& dict)
+{
+    return ParseDict<std::string>(dict);
+}
+
+bool MyUtilities::ConvertDictStringObjectTo2IntArrays(const nlohmann::json& dict, std::vector<int>& keys, std::vector<int>& values)
+{
+    keys.clear();
+    values.clear();
+    if (!dict.is_object())
+        return false;
+    for (auto& [key, value] : dict.items()) {
+        std::optional<int> parsedKey = Parse<int>(key);
+        std::optional<int> parsedValue = Parse<int>(TextForm(value));
+        if (!parsedKey || !parsedValue) {
+            keys.clear();
+            values.clear();
+            return false;
+        }
+        keys.push_back(*parsedKey);
+        values.push_back(*parsedValue);
+    }
+    return true;
+}
+
+std::optional<std::vector<bool>> MyUtilities::ConvertListObjectToBoolArray(const nlohmann::json& list) { return ParseList<bool>(list); }
+
+std::optional<std::vector<int>> MyUtilities::ConvertListObjectToIntArray(const nlohmann::json& list) { return ParseList<int>(list); }
+
+std::optional<std::vector<float>> MyUtilities::ConvertListObjectToFloatArray(const nlohmann::json& list) { return ParseList<float>(list); }
+
+std::optional<std::vector<double>> MyUtilities::ConvertListObjectToDoubleArray(const nlohmann::json& list) { return ParseList<double>(list); }
+
+std::optional<std::vector<std::string>> MyUtilities::ConvertListObjectToStringArray(const nlohmann::json& list)
+{
+    return ParseList<std::string>(list);
+}
+
+std::string MyUtilities::ToString(std::span<const std::string> content)
+{
+    std::string text = "[";
+    for (size_t i = 0; i < content.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        text += content[i];
+    }
+    return text + "]";
+}
+
+std::string MyUtilities::ToString(std::span<const uint8_t> content) { return Bracket(content, ","); }
+
+std::string MyUtilities::ToString(const std::vector<bool>& content) { return Bracket(content, ","); }
+
+std::string MyUtilities::ToString(std::span<const int> content, std::string_view splitChar) { return Bracket(content, splitChar); }
+
+std::string MyUtilities::ToString(std::span<const float> content, std::string_view splitChar) { return Bracket(content, splitChar); }
+
+std::string MyUtilities::ToString(const Grid<bool>& content, std::string_view splitChar) { return BracketGrid(content, splitChar, ","); }
+
+std::string MyUtilities::ToString(const Grid<int>& content, std::string_view splitChar) { return BracketGrid(content, splitChar, ", "); }
+
+std::string MyUtilities::ToString(const Grid<float>& content, std::string_view splitChar) { return BracketGrid(content, splitChar, ", "); }
+
+} // namespace MyClasses

@@ -1,0 +1,245 @@
+#pragma once
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/Registry.h"
+
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <iterator>
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace MyClasses {
+
+// The framework's static toolbox, one section per area. Lookups and layouts run on the main thread.
+class MyUtilities {
+public:
+    // ---- Scene-object lookup ------------------------------------------------------------------
+
+    // Names are compared exactly. An absent root finds nothing.
+    static engine::GameObject* FindObjectInRoot(std::string_view name);
+    static engine::GameObject* FindObjectInFirstLayer(const engine::GameObject* root, std::string_view name);
+    // Depth first, pre-order; the root itself is not tested.
+    static engine::GameObject* FindObjectInAllLayers(const engine::GameObject* root, std::string_view name);
+    // "A/B/C": a leading "/" is ignored, an intermediate name that matches no child is skipped
+    // (the walk stays where it is), and the last name must be a direct child of where the walk ends.
+    static engine::GameObject* FindObject(const engine::GameObject* root, std::string_view path);
+    static std::vector<engine::GameObject*> FindActiveChildObjects(const engine::GameObject* root);
+    // One entry per direct child, in child order; null where the child lacks T.
+    template<class T>
+    static std::vector<T*> FindChildObjects(const engine::Transform* parent);
+    // Registered classes whose simple name matches, in registration order.
+    static std::vector<const engine::TypeInfo*> FindTypesByName(std::string_view className);
+
+    // ---- Anchoring ----------------------------------------------------------------------------
+
+    enum class EAnchorPreset {
+        TopLeft = 0,
+        TopCenter = 1,
+        TopRight = 2,
+        MiddleLeft = 3,
+        MiddleCenter = 4,
+        MiddleRight = 5,
+        BottomLeft = 6,
+        BottomCenter = 7,
+        BottomRight = 8,
+        VerticalStretchLeft = 9,
+        VerticalStretchCenter = 10,
+        VerticalStretchRight = 11,
+        HorizontalStretchTop = 12,
+        HorizontalStretchMiddle = 13,
+        HorizontalStretchBottom = 14,
+        DualStretch = 15,
+    };
+
+    enum class EAnchorPivot {
+        TopLeft = 0,
+        TopCenter = 1,
+        TopRight = 2,
+        MiddleLeft = 3,
+        MiddleCenter = 4,
+        MiddleRight = 5,
+        BottomLeft = 6,
+        BottomCenter = 7,
+        BottomRight = 8,
+    };
+
+    // A value outside its table leaves that part of the layout as it was.
+    static void Anchor(engine::RectTransform* rectTrans, EAnchorPreset anchorPreset);
+    static void Anchor(engine::RectTransform* rectTrans, EAnchorPivot anchorPivot);
+    static void Anchor(engine::RectTransform* rectTrans, EAnchorPreset anchorPreset, EAnchorPivot anchorPivot);
+    static void Anchor(engine::RectTransform* rectTrans, EAnchorPreset anchorPreset, EAnchorPivot anchorPivot, float offsetX, float offsetY);
+    static void Anchor(engine::RectTransform* rectTrans, EAnchorPreset anchorPreset, EAnchorPivot anchorPivot, float width, float height,
+        float offsetX, float offsetY);
+    static void Anchor(engine::RectTransform* rectTrans, EAnchorPreset anchorPreset, EAnchorPivot anchorPivot, const glm::vec2& minOffset,
+        const glm::vec2& maxOffset);
+    // Does nothing for an object without a layout rectangle.
+    static void Anchor(engine::GameObject* gameObject, EAnchorPreset anchorPreset, EAnchorPivot anchorPivot, const glm::vec2& minOffset,
+        const glm::vec2& maxOffset);
+
+    // ---- Device metrics -----------------------------------------------------------------------
+
+    static constexpr float TABLET_ASPECT_RATIO = 1.61f;
+
+    static float GetDeviceLongEdge();
+    static float GetDeviceShortEdge();
+    static float GetDeviceDisplayAspectRatio();
+    static float GetDeviceSafeAreaLongEdge();
+    static float GetDeviceSafeAreShortEdge();
+    static float GetDeviceSafeAreaRatio();
+    static bool IsDeviceNotch();
+    static bool IsDeviceSafeAreaInCenter();
+    // Both compare strictly: a ratio of exactly 1.61 is neither.
+    static bool IsPhone();
+    static bool IsTablet();
+
+    // ---- Collections --------------------------------------------------------------------------
+
+    static bool CheckContains(std::span<const int> collection, int target);
+    static int Count(std::span<const int> collection, int element);
+    static int CountElement(std::span<const int> collection, int element) { return Count(collection, element); }
+
+    // Not for transforms: those swap positions (below).
+    template<class T>
+        requires(!std::is_convertible_v<T, const engine::Transform*>)
+    static void Swap(T& a, T& b)
+    {
+        if (&a == &b)
+            return;
+        T temp = std::move(a);
+        a = std::move(b);
+        b = std::move(temp);
+    }
+    // Out-of-range indices throw std::out_of_range, as the list itself would.
+    template<class T>
+    static void Swap(std::vector<T>& list, int a, int b)
+    {
+        Swap(list.at(a), list.at(b));
+    }
+    // Exchanges world positions only; rotation, scale and parents stay.
+    static void Swap(engine::Transform* a, engine::Transform* b);
+
+    // One random exchange per even index, partner anywhere in the collection; returns the collection.
+    template<class Collection>
+    static Collection& Shuffle(Collection& collection);
+
+    // ---- Background work ----------------------------------------------------------------------
+
+    // Runs the job and then the callback on a new thread; neither may touch scene objects.
+    static void StartThread(std::function<void()> doJob, std::function<void()> callback = nullptr);
+
+    // ---- Text of arrays and grids -------------------------------------------------------------
+    // Writers join elements with one separator character; bools are "True"/"False". Readers give
+    // nothing back for text that does not parse, since much of it comes from stores a player can edit.
+
+    template<class T>
+    using Grid = std::vector<std::vector<T>>;
+
+    static constexpr char GRID_ROW_SEPARATOR = '|';
+    static constexpr char GRID_CELL_SEPARATOR = ',';
+
+    static std::string ConvertBoolArrayToString(const std::vector<bool>& content, char mergeChar = ',');
+    static std::string ConvertIntArrayToString(std::span<const int> content, char mergeChar = ',');
+    static std::string ConvertFloatArrayToString(std::span<const float> content, char mergeChar);
+    static std::string ConvertBoolTwoDirectionalArrayToString(const Grid<bool>& content, char mergeChar1 = GRID_ROW_SEPARATOR,
+        char mergeChar2 = GRID_CELL_SEPARATOR);
+    static std::string ConvertIntTwoDirectionalArrayToString(const Grid<int>& content, char mergeChar1 = GRID_ROW_SEPARATOR,
+        char mergeChar2 = GRID_CELL_SEPARATOR);
+    static std::string ConvertIntTwoDirectionalArrayToString(const Grid<bool>& content, char mergeChar1 = GRID_ROW_SEPARATOR,
+        char mergeChar2 = GRID_CELL_SEPARATOR)
+    {
+        return ConvertBoolTwoDirectionalArrayToString(content, mergeChar1, mergeChar2);
+    }
+    static std::string ConvertFloatTwoDirectionalArrayToString(const Grid<float>& content, char mergeChar1 = GRID_ROW_SEPARATOR,
+        char mergeChar2 = GRID_CELL_SEPARATOR);
+    static std::string ConvertVector2ToString(const glm::vec2& vector2, char mergeChar);
+    static std::string ConvertVector3ToString(const glm::vec3& vector3, char mergeChar);
+
+    // The empty text is an empty array; an empty part between separators does not parse.
+    static std::optional<std::vector<bool>> ConvertStringToBoolArray(std::string_view content, char splitChar = ',');
+    static std::optional<std::vector<uint8_t>> ConvertStringToByteArray(std::string_view content, char splitChar);
+    static std::optional<std::vector<int8_t>> ConvertStringToSByteArray(std::string_view content, char splitChar);
+    static std::optional<std::vector<int16_t>> ConvertStringToShortArray(std::string_view content, char splitChar);
+    static std::optional<std::vector<uint16_t>> ConvertStringToUShortArray(std::string_view content, char splitChar);
+    static std::optional<std::vector<int>> ConvertStringToIntArray(std::string_view content, char splitChar = ',');
+    static std::optional<std::vector<uint32_t>> ConvertStringToUIntArray(std::string_view content, char splitChar);
+    static std::optional<std::vector<float>> ConvertStringToFloatArray(std::string_view content, char splitChar = ',');
+    static std::optional<std::vector<double>> ConvertStringToDoubleArray(std::string_view content, char splitChar);
+    // The empty text is a grid without rows; an empty part between row separators is an empty row.
+    static std::optional<Grid<bool>> ConvertStringToBoolTwoDirectionalArray(std::string_view content, char splitChar1 = GRID_ROW_SEPARATOR,
+        char splitChar2 = GRID_CELL_SEPARATOR);
+    static std::optional<Grid<int>> ConvertStringToIntTwoDirectionalArray(std::string_view content, char splitChar1 = GRID_ROW_SEPARATOR,
+        char splitChar2 = GRID_CELL_SEPARATOR);
+    static std::optional<Grid<float>> ConvertStringToFloatTwoDirectionalArray(std::string_view content, char splitChar1 = GRID_ROW_SEPARATOR,
+        char splitChar2 = GRID_CELL_SEPARATOR);
+    // Parts beyond the vector's size are ignored; fewer parts do not parse.
+    static std::optional<glm::vec2> ConvertStringToVector2(std::string_view content, char splitChar);
+    static std::optional<std::vector<glm::vec2>> ConvertStringToArrayVector2(std::string_view content, char splitChar, char splitChar2);
+    static std::optional<glm::vec3> ConvertStringToVector3(std::string_view content, char splitChar);
+    static std::optional<std::vector<glm::vec3>> ConvertStringToVector3Array(std::string_view content, char splitChar, char splitChar2);
+    static std::istringstream ConvertStringToStream(std::string_view content);
+
+    // Over what the JSON reader gives: every key and value is read through its text form.
+    static std::optional<std::map<int, int>> ConvertDictStringObjectToDictIntInt(const nlohmann::json& dict);
+    static std::optional<std::map<std::string, int>> ConvertDictStringObjectToDictStringInt(const nlohmann::json& dict);
+    // False, with both outputs emptied, when `dict` is not an object or an entry does not parse.
+    static bool ConvertDictStringObjectTo2IntArrays(const nlohmann::json& dict, std::vector<int>& keys, std::vector<int>& values);
+    static std::optional<std::vector<bool>> ConvertListObjectToBoolArray(const nlohmann::json& list);
+    static std::optional<std::vector<int>> ConvertListObjectToIntArray(const nlohmann::json& list);
+    static std::optional<std::vector<float>> ConvertListObjectToFloatArray(const nlohmann::json& list);
+    static std::optional<std::vector<double>> ConvertListObjectToDoubleArray(const nlohmann::json& list);
+    static std::optional<std::vector<std::string>> ConvertListObjectToStringArray(const nlohmann::json& list);
+
+    // Bracketed texts for log lines: "[1, 2]", "[True,False]", "[[1], [2, 3]]".
+    static std::string ToString(std::span<const std::string> content);
+    static std::string ToString(std::span<const uint8_t> content);
+    static std::string ToString(const std::vector<bool>& content);
+    static std::string ToString(std::span<const int> content, std::string_view splitChar = ", ");
+    static std::string ToString(std::span<const float> content, std::string_view splitChar = ", ");
+    static std::string ToString(const Grid<bool>& content, std::string_view splitChar = ", ");
+    static std::string ToString(const Grid<int>& content, std::string_view splitChar = ", ");
+    static std::string ToString(const Grid<float>& content, std::string_view splitChar = ", ");
+
+private:
+    static void _SetAnchorPreset(engine::RectTransform* rectTrans, EAnchorPreset anchorPreset);
+    static void _SetAnchorPivot(engine::RectTransform* rectTrans, EAnchorPivot anchorPivot);
+};
+
+template<class T>
+std::vector<T*> MyUtilities::FindChildObjects(const engine::Transform* parent)
+{
+    std::vector<T*> found;
+    if (!parent)
+        return found;
+    found.reserve(static_cast<size_t>(parent->ChildCount()));
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        found.push_back(parent->GetChild(i)->GetGameObject()->GetComponent<T>());
+    return found;
+}
+
+template<class Collection>
+Collection& MyUtilities::Shuffle(Collection& collection)
+{
+    const int n = static_cast<int>(std::size(collection));
+    for (int i = 0; i < n; i += 2) {
+        // The partner may be the element itself, which must stay as it is.
+        int j = engine::Random::Range(0, n);
+        if (j != i) {
+            using std::swap;
+            swap(collection[i], collection[j]);
+        }
+    }
+    return collection;
+}
+
+} // namespace MyClasses
