@@ -4,7 +4,6 @@
 #include "engine/Application.h"
 
 #include <SDL.h>
-#include <algorithm>
 #include <map>
 #include <set>
 

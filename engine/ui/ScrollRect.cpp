@@ -162,7 +162,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data)
     RectTransform* view = ViewRect();
     if (data.Button != InputButton::Left || !_content || !view)
         return;
-    auto cursor = Raycaster::ScreenToLocal(*view, data.Position);
+    // From the press on, so that what was under the finger stays under it.
+    auto cursor = Raycaster::ScreenToLocal(*view, data.PressPosition);
     if (!cursor)
         return;
     _dragStartCursor = *cursor;
