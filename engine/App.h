@@ -33,6 +33,9 @@ public:
     // For engine systems (layout, tweens, animators, rendering...): registered once, usually from a
     // static initialiser, and kept across Init/Shutdown. Runs before the ordinary hooks of its phase.
     static void AddSystemHook(FramePhase phase, std::function<void()> hook);
+    // Also kept across sessions: engine systems drop their per-session state here (input, pointers...).
+    // Run by Shutdown once every object is gone.
+    static void AddShutdownHook(std::function<void()> hook);
 
     // Going to the background (minimised, hidden, quitting) and back: listeners hear true, then false.
     // No frames run while in the background.
