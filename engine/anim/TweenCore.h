@@ -31,6 +31,10 @@ public:
     TweenCore* Parent { nullptr };
     int64_t CreatedFrame { 0 };
     bool Killed { false };
+    // Set while jumping to the end, so a callback asking for the end again is not followed.
+    bool Finishing { false };
+    // Manager calls under way on this tween; it is settled (ended when done) by the outermost one.
+    int Runs { 0 };
 
     bool Started() const { return _started; }
     bool Completed() const { return _completed; }

@@ -120,12 +120,30 @@ void TweenManager::Settle(const std::shared_ptr<TweenCore>& root)
         End(root, false);
 }
 
+void TweenManager::GotoEnd(const std::shared_ptr<TweenCore>& root)
+{
+    if (root->Finishing || root->Loops < 0 || root->Completed() || !root->TargetsAlive())
+        return;
+    root->Finishing = true;
+    root->Goto(root->Span(), true);
+    root->Finishing = false;
+}
+
+template<class Fn>
+void TweenManager::Run(const std::shared_ptr<TweenCore>& root, const Fn& step)
+{
+    ++root->Runs;
+    step();
+    if (--root->Runs == 0)
+        Settle(root);
+}
+
 void TweenManager::Kill(const std::shared_ptr<TweenCore>& root, bool complete)
 {
     if (root->Killed || root->Parent)
         return;
-    if (complete && root->Loops >= 0 && !root->Completed() && root->TargetsAlive()) {
-        root->Goto(root->Span(), true);
+    if (complete) {
+        Run(root, [&] { GotoEnd(root); });
         if (root->Killed)
             return;
     }
@@ -134,10 +152,9 @@ void TweenManager::Kill(const std::shared_ptr<TweenCore>& root, bool complete)
 
 void TweenManager::Complete(const std::shared_ptr<TweenCore>& root)
 {
-    if (root->Killed || root->Parent || root->Loops < 0)
+    if (root->Killed || root->Parent)
         return;
-    root->Goto(root->Span(), true);
-    Settle(root);
+    Run(root, [&] { GotoEnd(root); });
 }
 
 int TweenManager::KillTarget(Object* target, bool complete)
@@ -195,8 +212,7 @@ void TweenManager::Update()
         double dt = root->Unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
         if (dt <= 0)
             continue;
-        root->Goto(root->Position() + dt, true);
-        Settle(root);
+        Run(root, [&] { root->Goto(root->Position() + dt, true); });
     }
 }
 

@@ -34,6 +34,10 @@ private:
     // After a step: a tween whose target died ends silently, a completed one is killed.
     static void Settle(const std::shared_ptr<TweenCore>& root);
     static void End(const std::shared_ptr<TweenCore>& root, bool silent);
+    static void GotoEnd(const std::shared_ptr<TweenCore>& root);
+    // Runs `step` on `root`, then settles it unless a callback of an outer run called in.
+    template<class Fn>
+    static void Run(const std::shared_ptr<TweenCore>& root, const Fn& step);
     static void Remove(TweenCore* root);
 
     static const bool sRegistered;
