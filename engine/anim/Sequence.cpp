@@ -3,6 +3,8 @@
 #include "engine/anim/SequenceCore.h"
 #include "engine/anim/TweenManager.h"
 
+#include <optional>
+
 namespace engine {
 
 namespace {
@@ -12,61 +14,66 @@ public:
     explicit CoreAccess(const Tween& tween) : Tween(tween) { }
     std::shared_ptr<TweenCore> Core() const { return Live(); }
 };
+
+std::shared_ptr<TweenCore> Callback(std::function<void()> callback)
+{
+    auto core = std::make_shared<TweenCore>();
+    core->CompleteCallback = std::move(callback);
+    return core;
+}
+
+std::shared_ptr<TweenCore> Interval(float seconds)
+{
+    auto core = std::make_shared<TweenCore>();
+    core->Duration = std::max(0.0f, seconds);
+    return core;
+}
 } // namespace
 
-std::shared_ptr<SequenceCore> Sequence::LiveSequence() const { return std::dynamic_pointer_cast<SequenceCore>(Live()); }
-
-void Sequence::Put(float time, const Tween& tween, bool setsJoinPoint, const char* operation)
+void Sequence::Put(std::optional<double> time, const std::shared_ptr<TweenCore>& part, bool joinPoint, const char* operation)
 {
-    auto sequence = LiveSequence();
+    auto sequence = std::dynamic_pointer_cast<SequenceCore>(Live());
     if (!sequence)
         return;
-    if (TweenManager::Nest(*sequence, CoreAccess(tween).Core(), time, operation) && setsJoinPoint)
-        sequence->SetLastInsertTime(time);
+    double at = time.value_or(sequence->Duration);
+    if (TweenManager::Nest(*sequence, part, at, operation) && joinPoint)
+        sequence->SetLastInsertTime(at);
 }
 
 Sequence& Sequence::Append(const Tween& tween)
 {
-    if (auto sequence = LiveSequence())
-        Put(sequence->Duration, tween, true, "Append");
+    Put(std::nullopt, CoreAccess(tween).Core(), true, "Append");
     return *this;
 }
 
 Sequence& Sequence::Join(const Tween& tween)
 {
-    if (auto sequence = LiveSequence())
-        Put(static_cast<float>(sequence->LastInsertTime()), tween, true, "Join");
+    if (auto sequence = std::dynamic_pointer_cast<SequenceCore>(Live()))
+        Put(sequence->LastInsertTime(), CoreAccess(tween).Core(), true, "Join");
     return *this;
 }
 
 Sequence& Sequence::Insert(float time, const Tween& tween)
 {
-    Put(time, tween, true, "Insert");
+    Put(time, CoreAccess(tween).Core(), true, "Insert");
     return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds)
 {
-    if (auto sequence = LiveSequence(); sequence && !sequence->Started())
-        sequence->Extend(seconds);
+    Put(std::nullopt, Interval(seconds), false, "AppendInterval");
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback)
 {
-    if (auto sequence = LiveSequence())
-        InsertCallback(sequence->Duration, std::move(callback));
+    Put(std::nullopt, Callback(std::move(callback)), false, "AppendCallback");
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float time, std::function<void()> callback)
 {
-    auto sequence = LiveSequence();
-    if (!sequence)
-        return *this;
-    auto call = std::make_shared<TweenCore>();
-    call->CompleteCallback = std::move(callback);
-    TweenManager::Nest(*sequence, call, time, "InsertCallback");
+    Put(time, Callback(std::move(callback)), false, "InsertCallback");
     return *this;
 }
 

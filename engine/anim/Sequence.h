@@ -1,14 +1,14 @@
 #pragma once
 #include "engine/anim/Tween.h"
 
+#include <optional>
+
 namespace engine {
 
-class SequenceCore;
-
-// Builds a timeline out of tweens, pauses and callbacks; built before its first frame, then run as one
-// tween. A tween put in stops running on its own. Its delay counts as part of its place on the timeline.
-// Endless loops inside a sequence play once. Callbacks placed on the timeline run each time the
-// playhead passes them going forward.
+// Builds a timeline out of tweens, pauses and callbacks before its first frame, then runs as one tween.
+// A tween put in stops running on its own; its delay, length and loops are read as it goes in (its delay
+// counts as part of its place), and endless loops inside a sequence play once. Callbacks on the timeline
+// run each time the playhead passes them going forward.
 class Sequence : public Tween {
 public:
     using Tween::Tween;
@@ -24,8 +24,8 @@ public:
     Sequence& InsertCallback(float time, std::function<void()> callback);
 
 private:
-    std::shared_ptr<SequenceCore> LiveSequence() const;
-    void Put(float time, const Tween& tween, bool setsJoinPoint, const char* operation);
+    // At `time`, or at the end without one; `joinPoint` makes it the place of the next Join.
+    void Put(std::optional<double> time, const std::shared_ptr<TweenCore>& part, bool joinPoint, const char* operation);
 };
 
 } // namespace engine

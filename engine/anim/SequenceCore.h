@@ -16,7 +16,6 @@ public:
     // Start of the last tween added: where a joined tween goes.
     double LastInsertTime() const { return _lastInsert; }
     void SetLastInsertTime(double time) { _lastInsert = time; }
-    void Extend(double seconds) { Duration += static_cast<float>(std::max(0.0, seconds)); }
 
 protected:
     bool Render(float time, float eased, int64_t loop, bool fire) override;

@@ -185,8 +185,6 @@ bool TweenManager::IsTweening(Object* target)
     return S().ByTarget.contains(target->Link().get());
 }
 
-size_t TweenManager::Count() { return S().Roots.size(); }
-
 void TweenManager::Clear()
 {
     auto& s = S();

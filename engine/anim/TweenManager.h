@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -25,7 +24,6 @@ public:
     static int KillTarget(Object* target, bool complete);
     static int KillAll(bool complete);
     static bool IsTweening(Object* target);
-    static size_t Count();
     // Drops everything without callbacks (the app shutting down).
     static void Clear();
 

@@ -69,6 +69,7 @@ public:
     // Kills every tween targeting `target` (sequences holding one included); the number killed.
     static int Kill(Object* target, bool complete = false);
     static int KillAll(bool complete = false);
+    // Whether a live tween (paused ones included) targets `target`.
     static bool IsTweening(Object* target);
 };
 
