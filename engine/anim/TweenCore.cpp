@@ -76,7 +76,6 @@ bool TweenCore::Goto(double position, bool fire)
             _completed = false;
             _completedLoops = 0;
             RenderStart();
-            return true;
         }
         return true;
     }

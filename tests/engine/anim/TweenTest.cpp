@@ -197,6 +197,30 @@ TEST_F(TweenTest, SequenceChainsValuesAndLoopsByRestartOrYoyo)
     }
 }
 
+TEST_F(TweenTest, NestedSequencesAndPartDelaysTakeTheirPlaceOnTheTimeline)
+{
+    Transform* t = NewTarget();
+    Sequence bob = Tweens::NewSequence();
+    bob.Append(Tweens::LocalMoveY(t, 10, 0.5f).SetEase(Ease::Linear)).SetLoops(2, LoopType::Yoyo);
+    Sequence seq = Tweens::NewSequence();
+    seq.Append(Tweens::LocalMoveX(t, 100, 1.0f).SetEase(Ease::Linear))
+        .Append(bob)
+        .Append(Tweens::LocalMoveX(t, 0, 0.5f).SetEase(Ease::Linear).SetDelay(0.5f))
+        .OnComplete(Note("done"));
+    struct Probe {
+        float X, Y;
+    };
+    // Every quarter second from 1.25 s to 3 s.
+    const Probe probes[] = { { 100, 5 }, { 100, 10 }, { 100, 5 }, { 100, 0 }, { 100, 0 }, { 100, 0 }, { 50, 0 }, { 0, 0 } };
+    Step(4, STEP);
+    for (auto& probe : probes) {
+        Step(1, STEP);
+        EXPECT_FLOAT_EQ(X(t), probe.X);
+        EXPECT_FLOAT_EQ(t->LocalPosition().y, probe.Y);
+    }
+    EXPECT_EQ(Events, (Strings { "done" }));
+}
+
 TEST_F(TweenTest, KillLeavesTheValueOrCompletesFirst)
 {
     for (bool complete : { false, true }) {
