@@ -111,12 +111,12 @@ void App::Shutdown()
         return;
     SetInBackground(true);
     SceneManager::Reset();
+    for (auto& hook : ShutdownHooks())
+        hook();
     AsyncOperation::CancelAll();
     BackgroundJobs::WaitAll();
     MainThread::Drain();
     PlayerPrefs::Close();
-    for (auto& hook : ShutdownHooks())
-        hook();
     s.Hooks.clear();
     s.PauseListeners.clear();
     s.FocusListeners.clear();

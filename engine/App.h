@@ -33,8 +33,8 @@ public:
     // For engine systems (layout, tweens, animators, rendering...): registered once, usually from a
     // static initialiser, and kept across Init/Shutdown. Runs before the ordinary hooks of its phase.
     static void AddSystemHook(FramePhase phase, std::function<void()> hook);
-    // Also kept across sessions: engine systems drop their per-session state here (input, pointers...).
-    // Run by Shutdown once every object is gone.
+    // For engine systems that keep state beyond objects (input, pointers, running tweens): run by Shutdown
+    // once every object is gone, kept across sessions like system hooks.
     static void AddShutdownHook(std::function<void()> hook);
 
     // Going to the background (minimised, hidden, quitting) and back: listeners hear true, then false.
