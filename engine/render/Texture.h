@@ -12,7 +12,7 @@ namespace engine {
 using Color = glm::vec4;
 
 // Pixels kept on the CPU (for material variants, masks and screenshots) and uploaded to the
-// current renderer on first draw.
+// current renderer on first draw. Loaded from "<name>.png".
 class Texture : public Asset {
 public:
     ~Texture() override;
@@ -36,8 +36,11 @@ private:
 
 // A region of a texture: pixel rect (origin top-left, as stored), nine-slice borders
 // (left, bottom, right, top) in pixels, pivot as fractions.
+// Loaded from "<name>.png" as a whole-texture sprite; an optional "<name>.sprite.json" beside it
+// sets { "border": [l, b, r, t], "pivot": [x, y], "pixelsPerUnit": 100 }.
 class Sprite : public Asset {
 public:
+    std::string Name;
     std::shared_ptr<engine::Texture> Texture;
     int X { 0 }, Y { 0 }, Width { 0 }, Height { 0 };
     glm::vec4 Border { 0.0f };
