@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/SoftwareQuads.h"
 #include "engine/render/TextureVariants.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -52,6 +53,7 @@ struct RendererState {
     int DrawCalls { 0 };
     int LastDrawCalls { 0 };
     uint64_t Generation { 0 };
+    bool Software { false };
     std::optional<bool> MaskSupport;
     std::vector<MaskLayer> Layers;
     int LayerDepth { 0 };
@@ -72,6 +74,9 @@ void TrackGeneration()
     s.Generation = RenderContext::Generation();
     s.MaskSupport.reset();
     s.Layers.clear();
+    SoftwareQuads::Reset();
+    SDL_RendererInfo info {};
+    s.Software = RenderContext::Renderer() && SDL_GetRendererInfo(RenderContext::Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 Clip Intersect(const Clip& a, const SDL_Rect& b)
@@ -161,6 +166,8 @@ void DrawGraphic(Graphic& graphic, const glm::mat4& world, const DrawState& st)
     if (!visible)
         return;
     ApplyClip(st.Clipping);
+    if (s.Software && SoftwareQuads::TryDraw(s.Target, texture, s.Vertices, mesh.Indices, s.DrawCalls))
+        return;
     SDL_RenderGeometry(s.Target, native, s.Vertices.data(), static_cast<int>(s.Vertices.size()), mesh.Indices.data(), static_cast<int>(mesh.Indices.size()));
     ++s.DrawCalls;
 }
@@ -348,6 +355,7 @@ void Renderer::DrawFrame()
     for (auto* canvas : Canvas::InDrawOrder())
         DrawCanvas(*canvas);
     ApplyClip(std::nullopt);
+    SoftwareQuads::EndFrame();
     s.LastDrawCalls = s.DrawCalls;
 }
 
