@@ -108,6 +108,8 @@ bool Display::MakeFrameTarget()
     if (!SDL_RenderTargetSupported(_renderer))
         return false;
     _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    if (_frame)
+        SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
     return _frame != nullptr;
 }
 

@@ -39,7 +39,6 @@ public:
     // Vectors share the colour table ("_Min", "_Max", "_AlphaUV").
     void SetVector(const std::string& name, const glm::vec4& value) { SetColor(name, value); }
     glm::vec4 GetVector(const std::string& name, const glm::vec4& fallback = glm::vec4(0.0f)) const { return GetColor(name, fallback); }
-    bool HasColor(const std::string& name) const { return _colors.contains(name); }
     void SetTexture(const std::string& name, std::shared_ptr<engine::Texture> texture) { _textures[name] = std::move(texture); }
     std::shared_ptr<engine::Texture> GetTexture(const std::string& name) const
     {

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/render/RenderContext.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 using namespace engine;
@@ -49,4 +50,34 @@ TEST_F(DisplayTest, ScreenshotHoldsTheLastFrameWithYUp)
 
     EXPECT_FALSE(Screen->SaveScreenshot(DataDir / "missing-folder" / "shot.png"));
     EXPECT_TRUE(Logs.Contains("[Display] SaveScreenshot(): could not write"));
+}
+
+// The dummy video driver gives windows with a software framebuffer, so the windowed path runs here too.
+using WindowedDisplayTest = EngineTest;
+
+TEST_F(WindowedDisplayTest, DrawsOffScreenPresentsAndFollowsResizes)
+{
+    auto display = Display::Create({ 64, 48, false, "test" });
+    if (!display)
+        GTEST_SKIP() << "no video driver";
+    EXPECT_EQ(engine::Screen::Width(), 64);
+    auto* go = GameObject::CreateUI("Canvas");
+    go->AddComponent<Canvas>();
+    auto* child = GameObject::CreateUI("Image", go->GetTransform());
+    auto* rt = child->GetRectTransform();
+    rt->SetAnchorMin(glm::vec2(0.0f));
+    rt->SetAnchorMax(glm::vec2(1.0f));
+    rt->SetSizeDelta(glm::vec2(0.0f));
+    child->AddComponent<Image>()->SetColor({ 0, 1, 0, 1 });
+    Step();
+    // Read after the present: the frame is kept off-screen.
+    EXPECT_EQ(display->ReadPixel(63, 47), std::optional(glm::u8vec4(0, 255, 0, 255)));
+
+    SDL_SetWindowSize(display->Window(), 80, 40);
+    SDL_PumpEvents();
+    EXPECT_EQ(engine::Screen::Width(), 80);
+    EXPECT_EQ(engine::Screen::Height(), 40);
+    Step();
+    EXPECT_EQ(display->ReadPixel(79, 39), std::optional(glm::u8vec4(0, 255, 0, 255)));
+    EXPECT_EQ(display->ReadPixel(80, 39), std::nullopt);
 }

@@ -3,9 +3,11 @@
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareQuads.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshGraphic.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Shadow.h"
 
@@ -250,4 +252,46 @@ TEST_F(RendererTest, HiddenSubtreesAndEmptyMeshesIssueNoDrawCalls)
     MakeGraphic(canvas, { 60, 0 }, { 50, 50 });
     Step();
     EXPECT_EQ(Renderer::LastDrawCalls(), 1);
+}
+
+TEST_F(RendererTest, RawImageShowsTheUvRectUpright)
+{
+    auto* canvas = MakeCanvas();
+    auto* image = MakeGraphic<RawImage>(canvas, { 10, 10 }, { 60, 60 });
+    image->SetTexture(Resources::Load<Texture>("Tests/Render/Slice9"));
+    image->SetUvRect({ 0.0f, 0.5f, 0.5f, 0.5f }); // the top-left quarter: the red corner, edges, a bit of centre
+    Step();
+    ExpectPixel(12, 68, RED);
+    ExpectPixel(68, 12, WHITE);
+    ExpectPixel(12, 12, GREY);
+}
+
+TEST_F(RendererTest, RotatedGraphicsAreDrawnAsTriangles)
+{
+    auto* canvas = MakeCanvas();
+    auto* image = MakeGraphic(canvas, { 100, 50 }, { 40, 40 }, Color(1, 1, 0, 1));
+    auto* rt = image->GetRectTransform();
+    rt->SetPivot(glm::vec2(0.5f));
+    rt->SetLocalEulerAngles({ 0, 0, 45 });
+    Step();
+    ExpectPixel(100, 50, YELLOW);
+    ExpectPixel(100, 75, YELLOW); // a diamond reaches 28 pixels up
+    ExpectPixel(118, 68, BLACK); // where the unrotated square's corner was
+}
+
+TEST_F(RendererTest, StretchedCopiesAreDroppedOnceUnused)
+{
+    auto* canvas = MakeCanvas();
+    auto* image = MakeGraphic<RawImage>(canvas, { 0, 0 }, { 50, 30 }, Color(1, 0, 0, 1));
+    image->SetTexture(Texture::Solid(8, 8, Color(1.0f)));
+    Step();
+    ExpectPixel(25, 15, RED);
+    EXPECT_EQ(SoftwareQuads::CachedCount(), 1u);
+    image->SetColor({ 0, 1, 0, 1 }); // a new tint is another copy
+    Step();
+    ExpectPixel(25, 15, GREEN);
+    EXPECT_EQ(SoftwareQuads::CachedCount(), 2u);
+    image->GetGameObject()->SetActive(false);
+    Step(200);
+    EXPECT_EQ(SoftwareQuads::CachedCount(), 0u);
 }
