@@ -16,12 +16,13 @@ constexpr size_t MAX_CACHED_BYTES = size_t(64) << 20;
 
 struct Key {
     const Texture* Source;
+    uint64_t Version;
     SDL_Rect From;
     int Width, Height;
     uint32_t Tint;
     bool operator<(const Key& o) const
     {
-        auto tie = [](const Key& k) { return std::tie(k.Source, k.From.x, k.From.y, k.From.w, k.From.h, k.Width, k.Height, k.Tint); };
+        auto tie = [](const Key& k) { return std::tie(k.Source, k.Version, k.From.x, k.From.y, k.From.w, k.From.h, k.Width, k.Height, k.Tint); };
         return tie(*this) < tie(o);
     }
 };
@@ -145,7 +146,7 @@ const Copy* Acquire(SDL_Renderer* renderer, const std::shared_ptr<Texture>& text
     auto& s = S();
     uint32_t tint = (uint32_t(q.Color.r) << 24) | (uint32_t(q.Color.g) << 16) | (uint32_t(q.Color.b) << 8) | q.Color.a;
     bool asIs = q.From.w == q.To.w && q.From.h == q.To.h && tint == 0xffffffffu;
-    Key key { texture.get(), q.From, asIs ? 0 : q.To.w, asIs ? 0 : q.To.h, tint };
+    Key key { texture.get(), texture->Version(), q.From, asIs ? 0 : q.To.w, asIs ? 0 : q.To.h, tint };
     if (auto it = s.Copies.find(key); it != s.Copies.end()) {
         if (it->second.Source.lock() == texture) {
             it->second.LastUsed = s.Frame;
@@ -224,7 +225,8 @@ void SoftwareQuads::EndFrame()
     ++s.Frame;
     for (auto it = s.Copies.begin(); it != s.Copies.end();) {
         auto next = std::next(it);
-        if (s.Frame - it->second.LastUsed > MAX_IDLE_FRAMES || it->second.Source.expired())
+        auto source = it->second.Source.lock();
+        if (s.Frame - it->second.LastUsed > MAX_IDLE_FRAMES || !source || source->Version() != it->first.Version)
             Drop(it);
         it = next;
     }

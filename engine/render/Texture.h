@@ -26,11 +26,19 @@ public:
     // The renderer's copy; made on first use, dropped when the renderer changes.
     SDL_Texture* Native();
     void Invalidate();
+    // After editing Surface()'s pixels: re-uploads them and retires copies made from the old ones.
+    void PixelsChanged()
+    {
+        ++_version;
+        Invalidate();
+    }
+    uint64_t Version() const { return _version; }
 
 private:
     SDL_Surface* _surface { nullptr };
     SDL_Texture* _native { nullptr };
     uint64_t _rendererGeneration { 0 };
+    uint64_t _version { 0 };
     int _width { 0 }, _height { 0 };
 };
 

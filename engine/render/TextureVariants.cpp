@@ -13,6 +13,7 @@ constexpr int MAX_BLUR_RADIUS = 32;
 
 struct Key {
     const Texture* Source;
+    uint64_t Version;
     Material::Kind Kind;
     float Parameter;
     auto operator<=>(const Key&) const = default;
@@ -143,7 +144,7 @@ std::shared_ptr<Texture> TextureVariants::For(const std::shared_ptr<Texture>& te
     default:
         return texture;
     }
-    Key key { texture.get(), material->MaterialKind, parameter };
+    Key key { texture.get(), texture->Version(), material->MaterialKind, parameter };
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) {
         // The same address may belong to a newer texture once the old one is gone.
@@ -160,7 +161,10 @@ std::shared_ptr<Texture> TextureVariants::For(const std::shared_ptr<Texture>& te
 
 void TextureVariants::DropUnused()
 {
-    std::erase_if(Cache(), [](auto& entry) { return entry.second.Source.expired(); });
+    std::erase_if(Cache(), [](auto& entry) {
+        auto source = entry.second.Source.lock();
+        return !source || source->Version() != entry.first.Version;
+    });
 }
 
 size_t TextureVariants::CachedCount() { return Cache().size(); }

@@ -63,7 +63,16 @@ TEST_F(MaterialTest, VariantsAreCachedPerTextureAndParameters)
     Material plain;
     EXPECT_EQ(TextureVariants::For(texture, &plain), texture);
 
+    // Edited pixels retire the copies made from the old ones.
     size_t before = TextureVariants::CachedCount();
+    SDL_FillRect(texture->Surface(), nullptr, SDL_MapRGBA(texture->Surface()->format, 255, 255, 255, 255));
+    texture->PixelsChanged();
+    auto redone = TextureVariants::For(texture, &gray);
+    ASSERT_NE(redone, nullptr);
+    EXPECT_EQ(static_cast<const uint8_t*>(redone->Surface()->pixels)[0], 255);
+    TextureVariants::DropUnused();
+    EXPECT_EQ(TextureVariants::CachedCount(), before - 1);
+
     texture.reset();
     TextureVariants::DropUnused();
     EXPECT_EQ(TextureVariants::CachedCount(), before - 2);
