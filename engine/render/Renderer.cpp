@@ -3,7 +3,6 @@
 #include "engine/App.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SoftwareQuads.h"
