@@ -35,7 +35,12 @@ std::string PerLine(const std::string& utf8, F&& paragraph)
     size_t start = 0;
     while (true) {
         size_t end = all.find(U'\n', start);
-        out += paragraph(std::u32string_view(all).substr(start, end == std::u32string::npos ? std::u32string::npos : end - start));
+        std::u32string_view line = std::u32string_view(all).substr(start, end == std::u32string::npos ? std::u32string::npos : end - start);
+        // A carriage return before the line break stays at the end instead of being reordered.
+        bool carriageReturn = !line.empty() && line.back() == U'\r';
+        out += paragraph(carriageReturn ? line.substr(0, line.size() - 1) : line);
+        if (carriageReturn)
+            out.push_back(U'\r');
         if (end == std::u32string::npos)
             break;
         out.push_back(U'\n');

@@ -1,10 +1,13 @@
 #include "engine/text/Font.h"
 
+#include "engine/text/FontLibrary.h"
+
 #include <SDL_ttf.h>
 
 namespace engine {
 
 namespace {
+constexpr int COVERAGE_PROBE_SIZE = 16;
 constexpr std::array<const char*, 4> STYLE_SUFFIXES { "-Regular", "-Bold", "-Italic", "-BoldItalic" };
 
 std::string StripStyle(const std::string& stem)
@@ -64,6 +67,16 @@ FontFace Font::Face(FontStyle style) const
         synthetic = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
     }
     return FontFace { _files[from], _index, synthetic, _strikeSize };
+}
+
+bool Font::HasGlyph(char32_t c) const
+{
+    if (auto it = _coverage.find(c); it != _coverage.end())
+        return it->second;
+    auto ttf = FontLibrary::Open(Face(FontStyle::Normal), COVERAGE_PROBE_SIZE);
+    bool has = ttf && TTF_GlyphIsProvided32(ttf.get(), c) != 0;
+    _coverage[c] = has;
+    return has;
 }
 
 } // namespace engine

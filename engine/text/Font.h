@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -32,12 +33,15 @@ public:
     const std::filesystem::path& File() const { return _files[0]; }
     bool IsBitmap() const { return _strikeSize > 0; }
     FontFace Face(FontStyle style) const;
+    // Whether the regular face draws `c`; looked up once per character.
+    bool HasGlyph(char32_t c) const;
 
 private:
     std::string _family;
     std::array<std::filesystem::path, 4> _files; // by FontStyle; empty where the family has no file
     int _index { 0 };
     int _strikeSize { 0 };
+    mutable std::unordered_map<char32_t, bool> _coverage;
 };
 
 } // namespace engine

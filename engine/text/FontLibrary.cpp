@@ -9,14 +9,12 @@
 #include <list>
 #include <map>
 #include <set>
-#include <unordered_map>
 
 namespace engine {
 
 namespace {
 constexpr int EMOJI_STRIKE_SIZE = 109; // the one bitmap size of Noto Color Emoji
 constexpr size_t MAX_OPEN_FACES = 64;
-constexpr int COVERAGE_PROBE_SIZE = 16;
 constexpr std::array<const char*, 3> FONT_EXTENSIONS { ".ttf", ".otf", ".ttc" };
 // Where Debian's font packages put their files, below a search root.
 constexpr std::array<const char*, 5> KNOWN_FOLDERS { "truetype/liberation2", "truetype/liberation", "truetype/noto", "opentype/noto", "truetype/dejavu" };
@@ -67,7 +65,8 @@ bool IsFontFile(const std::filesystem::path& p)
 }
 
 struct OpenFace {
-    std::string Key;
+    FontFace Face;
+    int Size { 0 };
     std::shared_ptr<TTF_Font> Font;
 };
 
@@ -82,7 +81,6 @@ struct LibraryState {
     std::shared_ptr<Font> DefaultFont;
     std::map<Script, std::vector<std::shared_ptr<Font>>> Chains;
     std::list<OpenFace> Open; // most recently used first
-    std::unordered_map<std::string, std::unordered_map<char32_t, bool>> Coverage;
 };
 
 LibraryState& S()
@@ -145,10 +143,6 @@ std::shared_ptr<Font> Family(const FamilySpec& spec)
 
 std::string Describe(const std::shared_ptr<Font>& font) { return font ? font->Family() : std::string("nothing"); }
 
-std::string FaceKey(const FontFace& face, int size)
-{
-    return face.File.string() + "|" + std::to_string(face.Index) + "|" + std::to_string(face.SyntheticStyle) + "|" + std::to_string(size);
-}
 } // namespace
 
 std::vector<std::filesystem::path> FontLibrary::DefaultSearchRoots()
@@ -224,29 +218,17 @@ const std::vector<std::shared_ptr<Font>>& FontLibrary::Fallbacks(Script script)
     return chains[script] = std::move(chain);
 }
 
-bool FontLibrary::HasGlyph(const Font& font, char32_t c)
-{
-    FontFace face = font.Face(FontStyle::Normal);
-    auto& coverage = S().Coverage[face.File.string() + "|" + std::to_string(face.Index)];
-    if (auto it = coverage.find(c); it != coverage.end())
-        return it->second;
-    auto ttf = Open(face, COVERAGE_PROBE_SIZE);
-    bool has = ttf && TTF_GlyphIsProvided32(ttf.get(), c) != 0;
-    coverage[c] = has;
-    return has;
-}
-
 std::shared_ptr<Font> FontLibrary::FontFor(char32_t c, const std::shared_ptr<Font>& primary)
 {
     Script script = Unicode::ScriptOf(c);
-    if (primary && script != Script::Emoji && HasGlyph(*primary, c))
+    if (primary && script != Script::Emoji && primary->HasGlyph(c))
         return primary;
     for (auto& font : Fallbacks(script))
-        if (HasGlyph(*font, c))
+        if (font->HasGlyph(c))
             return font;
     for (Script other : ALL_SCRIPTS)
         for (auto& font : Fallbacks(other))
-            if (HasGlyph(*font, c))
+            if (font->HasGlyph(c))
                 return font;
     if (primary)
         return primary;
@@ -258,9 +240,8 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(const FontFace& face, int pixelSize)
 {
     auto& s = S();
     int size = face.StrikeSize > 0 ? face.StrikeSize : std::max(1, pixelSize);
-    std::string key = FaceKey(face, size);
     for (auto it = s.Open.begin(); it != s.Open.end(); ++it) {
-        if (it->Key == key) {
+        if (it->Size == size && it->Face == face) {
             s.Open.splice(s.Open.begin(), s.Open, it);
             return it->Font;
         }
@@ -280,7 +261,7 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(const FontFace& face, int pixelSize)
         if (TTF_WasInit())
             TTF_CloseFont(f);
     });
-    s.Open.push_front(OpenFace { key, font });
+    s.Open.push_front(OpenFace { face, size, font });
     if (s.Open.size() > MAX_OPEN_FACES)
         s.Open.pop_back();
     return font;

@@ -27,7 +27,6 @@ public:
     // The font that draws `c`: `primary` when it has the glyph (colour emoji come from the emoji
     // font first), else the script's fallbacks, else any fallback that has it, else `primary`.
     static std::shared_ptr<Font> FontFor(char32_t c, const std::shared_ptr<Font>& primary);
-    static bool HasGlyph(const Font& font, char32_t c);
 
     // An opened face; bitmap faces open at their strike size whatever is asked. Null when the
     // file cannot be opened (logged once).

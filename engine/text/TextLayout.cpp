@@ -22,8 +22,6 @@ struct Item {
     Script RunScript { Script::Common };
     std::optional<Color> TextColor;
     signed char Level { 0 };
-
-    bool SameLook(const Item& o) const { return Face == o.Face && PixelSize == o.PixelSize && TextColor == o.TextColor && Level == o.Level; }
 };
 
 FontStyle Combine(FontStyle base, const SpanStyle& span)
@@ -55,6 +53,9 @@ public:
             _p.Levels.assign(_p.Text.size(), 0);
         }
         Itemize();
+        _breaks.assign(_p.Text.size(), false);
+        for (int i = 1; i < Size(); ++i)
+            _breaks[i] = BreaksBefore(i);
     }
 
     void AppendLines(TextBlock& block)
@@ -79,7 +80,7 @@ private:
         if (previous && (c == LIGATURE_FILL || script == Script::Inherited))
             return previous;
         // Digits, spaces and punctuation stay with the run they sit in, unless that run is emoji.
-        if (previous && script == Script::Common && !previous->IsBitmap() && FontLibrary::HasGlyph(*previous, c))
+        if (previous && script == Script::Common && !previous->IsBitmap() && previous->HasGlyph(c))
             return previous;
         return FontLibrary::FontFor(c, _settings.Font);
     }
@@ -88,23 +89,24 @@ private:
     {
         _itemOf.assign(_p.Text.size(), 0);
         std::shared_ptr<Font> previous;
+        FontStyle previousStyle = FontStyle::Normal;
         for (int i = 0; i < Size(); ++i) {
             char32_t c = _p.Text[i];
             const SpanStyle& style = _spans[_spanOf[i]].Style;
             std::shared_ptr<Font> font = FontOf(c, previous);
-            Item item;
-            item.Face = font->Face(Combine(_settings.Style, style));
-            item.PixelSize = PixelSizeOf(style);
-            item.TextColor = style.TextColor;
-            item.Level = _p.Levels[i];
-            if (_items.empty() || !_items.back().SameLook(item))
-                _items.push_back(item);
+            FontStyle fontStyle = Combine(_settings.Style, style);
+            const int pixelSize = PixelSizeOf(style);
+            const bool continues = !_items.empty() && font == previous && fontStyle == previousStyle && _items.back().PixelSize == pixelSize
+                && _items.back().TextColor == style.TextColor && _items.back().Level == _p.Levels[i];
+            if (!continues)
+                _items.push_back(Item { font->Face(fontStyle), pixelSize, Script::Common, style.TextColor, _p.Levels[i] });
             Item& current = _items.back();
             Script script = Unicode::ScriptOf(c);
             if (current.RunScript == Script::Common && script != Script::Common && script != Script::Inherited)
                 current.RunScript = script;
             _itemOf[i] = static_cast<int>(_items.size()) - 1;
             previous = std::move(font);
+            previousStyle = fontStyle;
         }
     }
 
@@ -127,7 +129,7 @@ private:
     int NextBreak(int from) const
     {
         int i = from + 1;
-        while (i < Size() && !BreaksBefore(i))
+        while (i < Size() && !_breaks[i])
             ++i;
         return i;
     }
@@ -262,6 +264,7 @@ private:
     bool _bidi { false };
     std::vector<Item> _items;
     std::vector<int> _itemOf;
+    std::vector<bool> _breaks; // a line may start at i
 };
 } // namespace
 

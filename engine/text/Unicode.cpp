@@ -96,10 +96,10 @@ std::string Encode(std::u32string_view text)
 
 Script ScriptOf(char32_t c)
 {
-    if (IsMark(c) || c == 0x200D)
-        return Script::Inherited;
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
         return Script::Latin;
+    if (IsMark(c))
+        return Script::Inherited;
     if (c < 0xC0 || c == 0xD7 || c == 0xF7)
         return Script::Common;
     if (InAny(c, { { 0x00C0, 0x02AF }, { 0x1E00, 0x1EFF }, { 0x2C60, 0x2C7F }, { 0xA720, 0xA7FF } }))
@@ -137,13 +137,15 @@ const char* ScriptTag(Script script)
     case Script::Devanagari: return "Deva";
     case Script::Khmer: return "Khmr";
     case Script::Cjk: return "Hani";
-    case Script::Emoji: return "Zsye";
+    case Script::Emoji: return "Zyyy";
     default: return "Latn";
     }
 }
 
 bool IsMark(char32_t c)
 {
+    if (c < 0x0300)
+        return false;
     return InAny(c, { { 0x0300, 0x036F }, { 0x0483, 0x0489 }, { 0x0591, 0x05BD }, { 0x05BF, 0x05BF }, { 0x05C1, 0x05C2 }, { 0x05C4, 0x05C5 }, { 0x05C7, 0x05C7 },
                { 0x0610, 0x061A }, { 0x064B, 0x065F }, { 0x0670, 0x0670 }, { 0x06D6, 0x06DC }, { 0x06DF, 0x06E4 }, { 0x06E7, 0x06E8 }, { 0x06EA, 0x06ED },
                { 0x08D3, 0x08FF }, { 0x0900, 0x0903 }, { 0x093A, 0x093C }, { 0x093E, 0x094F }, { 0x0951, 0x0957 }, { 0x0962, 0x0963 },
@@ -161,7 +163,7 @@ bool IsSpace(char32_t c)
 
 bool BreaksAround(char32_t c)
 {
-    if (ScriptOf(c) != Script::Cjk)
+    if (c < 0x1100 || ScriptOf(c) != Script::Cjk)
         return false;
     // Korean separates words with spaces and wraps at them like Latin text.
     return !InAny(c, { { 0x1100, 0x11FF }, { 0x3130, 0x318F }, { 0xA960, 0xA97F }, { 0xAC00, 0xD7FF } });

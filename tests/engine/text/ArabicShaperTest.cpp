@@ -48,6 +48,7 @@ TEST(ArabicShaperTest, MixedLinesKeepLatinAndDigitsReadable)
         { "Score: 10 (best)", U"Score: 10 (best)" },
         // Lines are shaped on their own and keep their order.
         { "بيت\nمحمد", U"\uFE96\uFEF4\uFE91\n\uFEAA\uFEE4\uFEA4\uFEE3" },
+        { "بيت\r\nمحمد", U"\uFE96\uFEF4\uFE91\r\n\uFEAA\uFEE4\uFEA4\uFEE3" },
     };
     for (auto& c : cases)
         EXPECT_EQ(Shaped(c.Logical), c.Visual) << c.Logical;
