@@ -5,6 +5,7 @@
 #include "engine/CommandLine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Display.h"
 

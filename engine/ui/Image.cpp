@@ -309,7 +309,7 @@ void Image::VisitFields(FieldVisitor& v)
 {
     Graphic::VisitFields(v);
     Field(v, "sprite", _sprite);
-    Field(v, "type", _type);
+    Field(v, "imageType", _type); // "type" names the component in templates
     Field(v, "preserveAspect", _preserveAspect);
     Field(v, "fillCenter", _fillCenter);
     Field(v, "fillMethod", _fillMethod);
