@@ -398,10 +398,12 @@ void MyGuiButton::_OnClickScaleComplete(bool isDoubleClick)
 
 void MyGuiButton::_CancelAnimations()
 {
+    // A press that has finished shrinking holds its scale and zone with no routine running.
+    const bool isHeldShrunk = mPressAnimationType == EAnimationType::Scale && mPointerEventDataPress;
     mPointerEventDataPress.reset();
     mPointerEventDataClick.reset();
     mIsPressAnimationScaleCompleted = true;
-    if (!mPressRoutine.IsRunning() && !mClickRoutine.IsRunning())
+    if (!isHeldShrunk && !mPressRoutine.IsRunning() && !mClickRoutine.IsRunning())
         return;
     MyPrivateCoroutiner::Stop(_Key(DO_PRESS_SCALE_DOWN_ANIMATION));
     MyPrivateCoroutiner::Stop(_Key(DO_PRESS_SCALE_UP_ANIMATION));

@@ -236,35 +236,44 @@ TEST_F(ButtonTest, DisablingDuringAPressRestoresTheButtonAndLetsTouchesThrough)
     auto* below = MakeBox("Below", Canvas, { 0, 0 }, { 800, 600 });
     below->GetTransform()->SetAsFirstSibling();
     Record(below);
-    auto* button = MakeButton();
-    button->SetIsTriggerEventAfterAnimationComplete(true);
-    Step();
-    Press(INSIDE);
-    Step(3);
-    ASSERT_LT(ScaleX(button), 1.0f);
-    ASSERT_TRUE(ZoneActive(button));
+    struct Case {
+        const char* Name;
+        int HeldFrames;
+    };
+    for (const Case& c : { Case { "while shrinking", 3 }, Case { "once shrunk", 12 } }) {
+        SCOPED_TRACE(c.Name);
+        auto* button = MakeButton();
+        button->SetIsTriggerEventAfterAnimationComplete(true);
+        Step();
+        Press(INSIDE);
+        Step(c.HeldFrames);
+        ASSERT_LT(ScaleX(button), 1.0f);
+        ASSERT_TRUE(ZoneActive(button));
 
-    button->SetEnable(false);
-    EXPECT_FLOAT_EQ(ScaleX(button), 1.0f);
-    EXPECT_FALSE(ZoneActive(button));
-    EXPECT_FALSE(button->IsEnable());
-    const int holds = Holds["Button"];
-    Step(10);
-    Release(INSIDE);
-    Step(10);
-    EXPECT_EQ(Holds["Button"], holds);
-    EXPECT_FLOAT_EQ(ScaleX(button), 1.0f);
+        button->SetEnable(false);
+        EXPECT_FLOAT_EQ(ScaleX(button), 1.0f);
+        EXPECT_FALSE(ZoneActive(button));
+        EXPECT_FALSE(button->IsEnable());
+        const int holds = Holds["Button"];
+        Step(10);
+        Release(INSIDE);
+        Step(10);
+        EXPECT_EQ(Holds["Button"], holds);
+        EXPECT_FLOAT_EQ(ScaleX(button), 1.0f);
 
-    Events.clear();
-    Tap(INSIDE);
-    EXPECT_NE(std::find(Events.begin(), Events.end(), "Below:click"), Events.end()) << "the touch reaches what lies below";
+        Events.clear();
+        Tap(INSIDE);
+        EXPECT_NE(std::find(Events.begin(), Events.end(), "Below:click"), Events.end()) << "the touch reaches what lies below";
 
-    button->SetEnable(true);
-    EXPECT_TRUE(button->IsEnable());
-    Heard.clear();
-    Tap(INSIDE);
-    Step(10);
-    EXPECT_EQ(Heard, (std::vector<std::string> { "Button:down", "Button:up", "Button:click" }));
+        button->SetEnable(true);
+        EXPECT_TRUE(button->IsEnable());
+        Heard.clear();
+        Tap(INSIDE);
+        Step(10);
+        EXPECT_EQ(Heard, (std::vector<std::string> { "Button:down", "Button:up", "Button:click" }));
+        engine::DestroyImmediate(button->GetGameObject());
+        Step();
+    }
 }
 
 TEST_F(ButtonTest, SelfClickRaisesAClickWithTheButtonAsPressedObject)
