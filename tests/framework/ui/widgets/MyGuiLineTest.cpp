@@ -1,9 +1,11 @@
 #include "support/EngineTest.h"
 
 #include "engine/GameObject.h"
+#include "engine/Template.h"
 #include "framework/ui/MyGuiLine.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 using MyClasses::UI::MyGuiLine;
@@ -160,4 +162,30 @@ TEST_F(LineTest, LocalScaleStretchesThePointsButNotTheThickness)
     ExpectPoints(Positions(*line), { { 5, 0 }, { -5, 0 }, { 5, 100 }, { -5, 100 } });
     line->SetPoints({ { 0, 0 }, { 10, 0 } });
     ExpectPoints(Positions(*line), { { 0, -5 }, { 0, 5 }, { 20, -5 }, { 20, 5 } });
+}
+
+TEST_F(LineTest, TemplateFieldsAndCopiesKeepPointsAndGradient)
+{
+    engine::Template source;
+    source.Root = nlohmann::json::parse(R"({ "name": "Line", "components": [ { "type": "RectTransform" },
+        { "type": "MyClasses::UI::MyGuiLine", "mThickness": 8, "mJoinType": 0, "mListPoint": [ [0, 0], [30, 40] ],
+          "mColor": { "colorKeys": [ { "color": [1, 0, 0], "time": 0 }, { "color": [0, 0, 1], "time": 1 } ],
+                      "alphaKeys": [ { "alpha": 0.5, "time": 0 } ] } } ] })");
+    auto* original = engine::Instantiate(source)->GetComponent<MyGuiLine>();
+    ASSERT_NE(original, nullptr);
+    auto* copy = engine::Instantiate(original);
+    for (MyGuiLine* line : { original, copy }) {
+        EXPECT_FLOAT_EQ(line->Thickness(), 8);
+        EXPECT_EQ(line->JoinType(), EJoinType::None);
+        ExpectPoints(line->Points(), { { 0, 0 }, { 30, 40 } });
+        EXPECT_FLOAT_EQ(line->TotalLength(), 50);
+        const engine::Color middle = line->Gradient().Evaluate(0.5f);
+        EXPECT_NEAR(middle.r, 0.5f, 1e-4f);
+        EXPECT_NEAR(middle.b, 0.5f, 1e-4f);
+        EXPECT_NEAR(middle.a, 0.5f, 1e-4f);
+    }
+
+    // A list that does not parse leaves the default points in place.
+    source.Root["components"][1]["mListPoint"] = { { 0, "x" } };
+    EXPECT_EQ(engine::Instantiate(source)->GetComponent<MyGuiLine>()->Points().size(), 5u);
 }
