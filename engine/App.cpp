@@ -39,6 +39,12 @@ std::vector<std::pair<FramePhase, std::function<void()>>>& SystemHooks()
     return hooks;
 }
 
+std::vector<std::function<void()>>& ShutdownHooks()
+{
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
 void RunPhase(FramePhase phase)
 {
     for (auto& [p, hook] : SystemHooks())
@@ -105,6 +111,8 @@ void App::Shutdown()
         return;
     SetInBackground(true);
     SceneManager::Reset();
+    for (auto& hook : ShutdownHooks())
+        hook();
     AsyncOperation::CancelAll();
     BackgroundJobs::WaitAll();
     MainThread::Drain();
@@ -127,6 +135,8 @@ int App::AddHook(FramePhase phase, std::function<void()> hook)
 void App::RemoveHook(int id) { S().Hooks.erase(id); }
 
 void App::AddSystemHook(FramePhase phase, std::function<void()> hook) { SystemHooks().emplace_back(phase, std::move(hook)); }
+
+void App::AddShutdownHook(std::function<void()> hook) { ShutdownHooks().push_back(std::move(hook)); }
 
 void App::SetInBackground(bool inBackground)
 {

@@ -33,6 +33,9 @@ public:
     // For engine systems (layout, tweens, animators, rendering...): registered once, usually from a
     // static initialiser, and kept across Init/Shutdown. Runs before the ordinary hooks of its phase.
     static void AddSystemHook(FramePhase phase, std::function<void()> hook);
+    // For engine systems that keep state beyond objects (input, pointers, running tweens): run by Shutdown
+    // once every object is gone, kept across sessions like system hooks.
+    static void AddShutdownHook(std::function<void()> hook);
 
     // Going to the background (minimised, hidden, quitting) and back: listeners hear true, then false.
     // No frames run while in the background.

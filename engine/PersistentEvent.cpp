@@ -1,5 +1,6 @@
 #include "engine/PersistentEvent.h"
 
+#include "engine/JsonUtil.h"
 #include "engine/Log.h"
 
 #include <map>
@@ -66,8 +67,7 @@ void PersistentEvent::Visit(FieldVisitor& v, std::string_view name)
             return;
         _calls.clear();
         for (const auto& entry : names)
-            _calls.push_back({ {}, entry.is_object() ? entry.value("type", std::string()) : std::string(),
-                entry.is_object() ? entry.value("method", std::string()) : std::string() });
+            _calls.push_back({ {}, JsonString(entry, "type"), JsonString(entry, "method") });
     } else {
         for (auto& call : _calls)
             names.push_back({ { "type", call.Type }, { "method", call.Method } });

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/JsonUtil.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
@@ -315,7 +316,7 @@ void TemplateBuilder::ResolveRefs(BuildContext& ctx)
                 pending.Slot.Set(go->Components()[static_cast<size_t>(i)].get());
             continue;
         }
-        int index = pending.Ref.value("index", 0);
+        int index = JsonInt(pending.Ref, "index");
         pending.Slot.Set(pending.Slot.Accept(go, index));
     }
     ctx.Refs.clear();
@@ -360,11 +361,11 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const json& node, BuildCo
     if (auto nested = node.find("template"); nested != node.end() && nested->is_string())
         return BuildNested(node, nested->get<std::string>(), ctx, treeRoot);
 
-    auto go = std::unique_ptr<GameObject>(new GameObject(node.value("name", std::string("GameObject"))));
+    auto go = std::unique_ptr<GameObject>(new GameObject(JsonString(node, "name", "GameObject")));
     bool rect = false;
     if (auto list = node.find("components"); list != node.end() && list->is_array())
         for (auto& entry : *list)
-            if (entry.is_object() && entry.value("type", std::string()) == "RectTransform")
+            if (entry.is_object() && JsonString(entry, "type") == "RectTransform")
                 rect = true;
     go->AttachTransform(rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>());
     ApplyHeader(go.get(), node);
@@ -372,7 +373,7 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const json& node, BuildCo
     if (auto list = node.find("components"); list != node.end()) {
         // The transform is already there; its entry fills it.
         for (auto& entry : *list)
-            if (entry.is_object() && (entry.value("type", std::string()) == "RectTransform" || entry.value("type", std::string()) == "Transform")) {
+            if (entry.is_object() && (JsonString(entry, "type") == "RectTransform" || JsonString(entry, "type") == "Transform")) {
                 JsonReader reader(entry, ctx, treeRoot ? treeRoot : go.get());
                 go->GetTransform()->VisitFields(reader);
             }
@@ -388,7 +389,7 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNested(const json& node, const
     auto source = Resources::Load<Template>(path);
     if (!source || ctx.Depth >= MAX_TEMPLATE_DEPTH) {
         Log::Error("[Template] Instantiate(): Could not find file \"" + path + "\"");
-        auto go = std::unique_ptr<GameObject>(new GameObject(node.value("name", std::string("GameObject"))));
+        auto go = std::unique_ptr<GameObject>(new GameObject(JsonString(node, "name", "GameObject")));
         go->AttachTransform(std::make_unique<Transform>());
         return go;
     }
@@ -402,7 +403,7 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNested(const json& node, const
         // Overrides: fields go to the first component of each named type, which is added if missing.
         std::set<Component*> none;
         for (auto& entry : *list) {
-            auto type = entry.is_object() ? entry.value("type", std::string()) : std::string();
+            auto type = JsonString(entry, "type");
             if (type == "RectTransform" || type == "Transform") {
                 JsonReader reader(entry, ctx, go.get());
                 go->GetTransform()->VisitFields(reader);

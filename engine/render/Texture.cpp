@@ -1,10 +1,85 @@
 #include "engine/render/Texture.h"
 
+#include "engine/Log.h"
 #include "engine/render/RenderContext.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace engine {
+
+namespace {
+using nlohmann::json;
+
+std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file, const std::string& path)
+{
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (!surface) {
+        Log::Error("[Texture] Load(): \"" + path + "\" could not be decoded: " + IMG_GetError());
+        return nullptr;
+    }
+    return Texture::FromSurface(surface);
+}
+
+bool ReadFloats(const json& data, const char* key, float* out, size_t count)
+{
+    auto it = data.find(key);
+    if (it == data.end())
+        return true;
+    if (!it->is_array() || it->size() != count)
+        return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!(*it)[i].is_number())
+            return false;
+        out[i] = (*it)[i].get<float>();
+    }
+    return true;
+}
+
+// The sidecar is optional; a malformed one is reported and the sprite keeps its defaults.
+void ApplySidecar(Sprite& sprite, const std::filesystem::path& pngFile, const std::string& path)
+{
+    auto sidecar = pngFile;
+    sidecar.replace_extension(".sprite.json");
+    auto text = Resources::ReadText(sidecar);
+    if (!text)
+        return;
+    json data = json::parse(*text, nullptr, false);
+    glm::vec4 border = sprite.Border;
+    glm::vec2 pivot = sprite.Pivot;
+    float ppu = sprite.PixelsPerUnit;
+    bool ok = data.is_object() && ReadFloats(data, "border", &border.x, 4) && ReadFloats(data, "pivot", &pivot.x, 2);
+    if (ok && data.contains("pixelsPerUnit")) {
+        ok = data["pixelsPerUnit"].is_number() && data["pixelsPerUnit"].get<float>() > 0;
+        ppu = ok ? data["pixelsPerUnit"].get<float>() : ppu;
+    }
+    if (!ok) {
+        Log::Warning("[Sprite] Load(): \"" + path + ".sprite.json\" is malformed; the sprite keeps its defaults");
+        return;
+    }
+    sprite.Border = border;
+    sprite.Pivot = pivot;
+    sprite.PixelsPerUnit = ppu;
+}
+
+std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& file, const std::string& path)
+{
+    auto sprite = Sprite::WholeTexture(Resources::Load<Texture>(path));
+    if (!sprite)
+        return nullptr;
+    sprite->Name = file.stem().string();
+    ApplySidecar(*sprite, file, path);
+    return sprite;
+}
+
+const bool sRegistered = [] {
+    Resources::RegisterLoader<Texture>({ ".png" }, LoadPng);
+    Resources::RegisterLoader<Sprite>({ ".png" }, LoadSprite);
+    return true;
+}();
+} // namespace
 
 Texture::~Texture()
 {

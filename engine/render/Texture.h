@@ -12,7 +12,7 @@ namespace engine {
 using Color = glm::vec4;
 
 // Pixels kept on the CPU (for material variants, masks and screenshots) and uploaded to the
-// current renderer on first draw.
+// current renderer on first draw. Loaded from "<name>.png".
 class Texture : public Asset {
 public:
     ~Texture() override;
@@ -26,18 +26,29 @@ public:
     // The renderer's copy; made on first use, dropped when the renderer changes.
     SDL_Texture* Native();
     void Invalidate();
+    // After editing Surface()'s pixels: re-uploads them and retires copies made from the old ones.
+    void PixelsChanged()
+    {
+        ++_version;
+        Invalidate();
+    }
+    uint64_t Version() const { return _version; }
 
 private:
     SDL_Surface* _surface { nullptr };
     SDL_Texture* _native { nullptr };
     uint64_t _rendererGeneration { 0 };
+    uint64_t _version { 0 };
     int _width { 0 }, _height { 0 };
 };
 
 // A region of a texture: pixel rect (origin top-left, as stored), nine-slice borders
 // (left, bottom, right, top) in pixels, pivot as fractions.
+// Loaded from "<name>.png" as a whole-texture sprite; an optional "<name>.sprite.json" beside it
+// sets { "border": [l, b, r, t], "pivot": [x, y], "pixelsPerUnit": 100 }.
 class Sprite : public Asset {
 public:
+    std::string Name;
     std::shared_ptr<engine::Texture> Texture;
     int X { 0 }, Y { 0 }, Width { 0 }, Height { 0 };
     glm::vec4 Border { 0.0f };

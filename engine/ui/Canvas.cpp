@@ -45,7 +45,10 @@ void CollectGraphics(GameObject* go, Canvas* canvas, std::vector<Graphic*>& out)
 
 void Canvas::SetScaleFactor(float factor)
 {
-    _scaleFactor = factor > 0 ? factor : 1.0f;
+    float value = factor > 0 ? factor : 1.0f;
+    if (value == _scaleFactor)
+        return;
+    _scaleFactor = value;
     Transform::MarkChanged();
 }
 
@@ -90,21 +93,65 @@ void Canvas::FitToScreen()
     if (!rt || !IsRootCanvas() || _renderMode == RenderMode::WorldSpace)
         return;
     glm::vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    rt->SetPivot(glm::vec2(0.5f));
-    rt->SetAnchorMin(glm::vec2(0.5f));
-    rt->SetAnchorMax(glm::vec2(0.5f));
-    rt->SetSizeDelta(screen / _scaleFactor);
-    Camera* camera = _worldCamera.Get();
-    if (_renderMode == RenderMode::ScreenSpaceCamera && camera) {
+    glm::vec3 scale(_scaleFactor, _scaleFactor, 1.0f);
+    glm::vec3 position(screen * 0.5f, 0.0f);
+    if (Camera* camera = ViewCamera()) {
         float k = camera->UnitsPerPixel() * _scaleFactor;
         glm::vec3 c = camera->GetTransform()->Position();
-        rt->SetLocalScale(glm::vec3(k, k, k));
-        rt->SetLocalPosition(glm::vec3(c.x, c.y, c.z + _planeDistance));
-    } else {
-        rt->SetLocalScale(glm::vec3(_scaleFactor, _scaleFactor, 1.0f));
-        rt->SetLocalPosition(glm::vec3(screen * 0.5f, 0.0f));
+        scale = glm::vec3(k);
+        position = glm::vec3(c.x, c.y, c.z + _planeDistance);
     }
-    rt->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    // Every setter marks the hierarchy changed, so only what differs is written.
+    auto set = [](auto current, auto wanted, auto apply) {
+        if (current != wanted)
+            apply(wanted);
+    };
+    set(rt->Pivot(), glm::vec2(0.5f), [&](auto v) { rt->SetPivot(v); });
+    set(rt->AnchorMin(), glm::vec2(0.5f), [&](auto v) { rt->SetAnchorMin(v); });
+    set(rt->AnchorMax(), glm::vec2(0.5f), [&](auto v) { rt->SetAnchorMax(v); });
+    set(rt->SizeDelta(), screen / _scaleFactor, [&](auto v) { rt->SetSizeDelta(v); });
+    set(rt->LocalScale(), scale, [&](auto v) { rt->SetLocalScale(v); });
+    set(rt->LocalPosition(), position, [&](auto v) { rt->SetLocalPosition(v); });
+    set(rt->LocalRotation(), glm::quat(1, 0, 0, 0), [&](auto v) { rt->SetLocalRotation(v); });
+}
+
+Camera* Canvas::ViewCamera() const
+{
+    const Canvas* root = RootCanvas();
+    switch (root->_renderMode) {
+    case RenderMode::ScreenSpaceOverlay:
+        return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+        return root->_worldCamera.Get();
+    case RenderMode::WorldSpace:
+        return root->_worldCamera ? root->_worldCamera.Get() : Camera::Main();
+    }
+    return nullptr;
+}
+
+glm::mat4 Canvas::WorldToScreenMatrix() const
+{
+    Camera* camera = ViewCamera();
+    if (!camera)
+        return glm::mat4(1.0f);
+    // The camera's own mapping is affine; spelled out as a matrix so whole meshes go through it at once.
+    glm::vec3 origin = camera->WorldToScreenPoint(glm::vec3(0.0f));
+    float perUnit = 1.0f / camera->UnitsPerPixel();
+    glm::mat4 m(1.0f);
+    m[0][0] = perUnit;
+    m[1][1] = perUnit;
+    m[3] = glm::vec4(origin, 1.0f);
+    return m;
+}
+
+glm::vec3 Canvas::ScreenToWorldPoint(const glm::vec2& screen) const
+{
+    Camera* camera = ViewCamera();
+    if (!camera)
+        return glm::vec3(screen, 0.0f);
+    const Canvas* root = RootCanvas();
+    float depth = root->_renderMode == RenderMode::ScreenSpaceCamera ? root->_planeDistance : root->GetTransform()->Position().z - camera->GetTransform()->Position().z;
+    return camera->ScreenToWorldPoint(glm::vec3(screen, depth));
 }
 
 void Canvas::OnEnable() { ActiveList().push_back(this); }

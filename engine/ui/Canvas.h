@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/Behaviour.h"
 #include "engine/RectTransform.h"
+#include "engine/render/Camera.h"
 
 #include <vector>
 
 namespace engine {
 
-class Camera;
 class Graphic;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -40,8 +40,17 @@ public:
     // Graphics that would be drawn this frame, first drawn first (the event system walks it backwards).
     static std::vector<Graphic*> GraphicsInDrawOrder();
 
-    // Places a root canvas's rect over the screen for its mode and scale factor.
+    // Places a root canvas's rect over the screen for its mode and scale factor; leaves it untouched
+    // (and so marks nothing changed) when it is already in place.
     void FitToScreen();
+
+    // The camera that the root canvas is seen through; null when it is drawn straight in screen pixels
+    // (overlay, or a camera-mode canvas without a camera).
+    Camera* ViewCamera() const;
+    // World units of this canvas's tree to screen pixels (origin bottom-left), and a screen point back
+    // to the world on the canvas's plane. Rendering and hit-testing both go through these.
+    glm::mat4 WorldToScreenMatrix() const;
+    glm::vec3 ScreenToWorldPoint(const glm::vec2& screen) const;
 
     void VisitFields(FieldVisitor& visitor) override;
 

@@ -2,8 +2,9 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/Registry.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/MeshEffect.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -35,13 +36,15 @@ bool Graphic::Raycast(const glm::vec2& screenPoint) const
     Canvas* canvas = GetCanvas();
     if (!rt || !canvas)
         return false;
-    Canvas* root = canvas->RootCanvas();
-    glm::vec3 world(screenPoint, 0.0f);
-    if (root->GetRenderMode() != RenderMode::ScreenSpaceOverlay)
-        if (Camera* cam = root->WorldCamera())
-            world = cam->ScreenToWorldPoint(glm::vec3(screenPoint, 0.0f));
-    glm::vec3 local = rt->InverseTransformPoint(world);
-    return rt->GetRect().Contains(glm::vec2(local));
+    glm::vec3 world = canvas->ScreenToWorldPoint(screenPoint);
+    auto inside = [&](const RectTransform* r) { return r->GetRect().Contains(glm::vec2(r->InverseTransformPoint(world))); };
+    if (!inside(rt))
+        return false;
+    // What a mask hides cannot be hit either (the rows of a scroll view outside its viewport).
+    for (auto* go = GetGameObject()->Parent(); go; go = go->Parent())
+        if (RectMask2D::ClipsSubtree(go) && !inside(go->GetRectTransform()))
+            return false;
+    return true;
 }
 
 void Graphic::PopulateMesh(MeshBuilder& mesh) const
@@ -61,6 +64,9 @@ const MeshBuilder& Graphic::Mesh()
     if (_meshDirty || r != _meshRect) {
         _mesh.Clear();
         PopulateMesh(_mesh);
+        for (auto* effect : GetGameObject()->GetComponents<MeshEffect>())
+            if (effect->IsActiveAndEnabled())
+                effect->ModifyMesh(_mesh);
         _meshRect = r;
         _meshDirty = false;
     }

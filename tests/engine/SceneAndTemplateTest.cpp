@@ -206,3 +206,14 @@ TEST_F(SceneAndTemplateTest, ResourcePathsAreTypedCachedAndConfined)
     ASSERT_TRUE(request->IsDone());
     EXPECT_EQ(request->As<engine::TextAsset>()->Text, "alpha");
 }
+
+TEST_F(SceneAndTemplateTest, FieldsOfTheWrongJsonTypeNeverThrow)
+{
+    Files->Write("Templates/Wrong.json", R"({ "name": 5, "components": [ { "type": 1 }, { "type": "Linker", "target": { "ref": "x", "index": "two" }, "items": 4, "label": [1] } ],
+        "children": [ 3, { "name": [], "components": "none" } ] })");
+    auto* go = engine::Instantiate(engine::Resources::Load<engine::Template>("Templates/Wrong"));
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->Name(), "GameObject");
+    EXPECT_EQ(go->GetComponent<Linker>()->Label, "");
+    EXPECT_EQ(go->ChildCount(), 1);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/Behaviour.h"
+
+namespace engine {
+
+class Button;
+
+// The engine demo's button: a tap plays the object's sound and punches its scale.
+class DemoButton : public Behaviour {
+public:
+    int Presses() const { return _presses; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Pressed();
+
+    Handle<Button> _button;
+    int _listener { -1 };
+    int _presses { 0 };
+};
+
+} // namespace engine

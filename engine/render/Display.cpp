@@ -1,0 +1,216 @@
+#include "engine/render/Display.h"
+
+#include "engine/App.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/render/RenderContext.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Display* sCurrent = nullptr;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+const bool sHooked = [] {
+    App::AddSystemHook(FramePhase::Present, [] {
+        if (sCurrent)
+            sCurrent->Present();
+    });
+    return true;
+}();
+} // namespace
+
+std::unique_ptr<Display> Display::Create(const Options& options)
+{
+    std::unique_ptr<Display> display(new Display());
+    if (!display->Init(options))
+        return nullptr;
+    return display;
+}
+
+Display* Display::Current() { return sCurrent; }
+
+bool Display::Init(const Options& options)
+{
+    _headless = options.Headless;
+    int w = std::max(1, options.Width), h = std::max(1, options.Height);
+    if (_headless) {
+        _canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        _renderer = _canvas ? SDL_CreateSoftwareRenderer(_canvas) : nullptr;
+        _software = true;
+    } else {
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                Log::Error(std::string("[Display] Create(): no video: ") + SDL_GetError());
+                return false;
+            }
+            _ownsVideo = true;
+        }
+        _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (_window) {
+            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!_renderer) {
+                Log::Warning(std::string("[Display] Create(): no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+                _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+                _software = true;
+            }
+        }
+    }
+    if (!_renderer) {
+        Log::Error(std::string("[Display] Create(): no renderer: ") + SDL_GetError());
+        return false;
+    }
+    _width = w;
+    _height = h;
+    if (_window) {
+        SyncSize();
+        MakeFrameTarget();
+        SDL_AddEventWatch(&Display::OnEvent, this);
+    }
+    Screen::SetSize(_width, _height);
+    RenderContext::Set(_renderer);
+    sCurrent = this;
+    return true;
+}
+
+Display::~Display()
+{
+    if (_window)
+        SDL_DelEventWatch(&Display::OnEvent, this);
+    if (sCurrent == this)
+        sCurrent = nullptr;
+    // Textures uploaded to this renderer die with it; a new generation keeps them from being freed twice.
+    if (RenderContext::Renderer() == _renderer)
+        RenderContext::Set(nullptr);
+    if (_frame)
+        SDL_DestroyTexture(_frame);
+    if (_renderer)
+        SDL_DestroyRenderer(_renderer);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    if (_canvas)
+        SDL_FreeSurface(_canvas);
+    if (_ownsVideo)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Without render targets the frame goes straight to the window and can only be read before presenting.
+bool Display::MakeFrameTarget()
+{
+    if (_frame)
+        SDL_DestroyTexture(_frame);
+    _frame = nullptr;
+    if (!SDL_RenderTargetSupported(_renderer))
+        return false;
+    _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    if (_frame)
+        SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
+    return _frame != nullptr;
+}
+
+void Display::SyncSize()
+{
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+        return;
+    if (w == _width && h == _height && w == Screen::Width() && h == Screen::Height())
+        return;
+    _width = w;
+    _height = h;
+    Screen::SetSize(w, h);
+}
+
+int Display::OnEvent(void* self, SDL_Event* event)
+{
+    auto* display = static_cast<Display*>(self);
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED && event->window.windowID == SDL_GetWindowID(display->_window))
+        display->SyncSize();
+    return 0;
+}
+
+void Display::BeginFrame()
+{
+    if (_window) {
+        SyncSize();
+        int fw = 0, fh = 0;
+        if (_frame)
+            SDL_QueryTexture(_frame, nullptr, nullptr, &fw, &fh);
+        if (!_frame || fw != _width || fh != _height)
+            MakeFrameTarget();
+        SDL_SetRenderTarget(_renderer, _frame);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, ToByte(_clearColor.r), ToByte(_clearColor.g), ToByte(_clearColor.b), ToByte(_clearColor.a));
+    SDL_RenderClear(_renderer);
+}
+
+void Display::Present()
+{
+    if (!_window)
+        return;
+    if (_frame) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);
+    }
+    SDL_RenderPresent(_renderer);
+}
+
+SDL_Surface* Display::CaptureFrame() const
+{
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out)
+        return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (_frame)
+        SDL_SetRenderTarget(_renderer, _frame);
+    SDL_Rect all { 0, 0, _width, _height };
+    int rc = SDL_RenderReadPixels(_renderer, &all, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+    if (_frame)
+        SDL_SetRenderTarget(_renderer, previous);
+    if (rc != 0) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    return out;
+}
+
+std::optional<glm::u8vec4> Display::ReadPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        return std::nullopt;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (_frame)
+        SDL_SetRenderTarget(_renderer, _frame);
+    SDL_Rect one { x, _height - 1 - y, 1, 1 };
+    Uint8 rgba[4] = { 0, 0, 0, 0 };
+    int rc = SDL_RenderReadPixels(_renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+    if (_frame)
+        SDL_SetRenderTarget(_renderer, previous);
+    if (rc != 0)
+        return std::nullopt;
+    return glm::u8vec4(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+bool Display::SaveScreenshot(const std::filesystem::path& file) const
+{
+    SDL_Surface* frame = CaptureFrame();
+    if (!frame) {
+        Log::Error(std::string("[Display] SaveScreenshot(): could not read the frame: ") + SDL_GetError());
+        return false;
+    }
+    int rc = IMG_SavePNG(frame, file.string().c_str());
+    SDL_FreeSurface(frame);
+    if (rc != 0) {
+        Log::Error("[Display] SaveScreenshot(): could not write \"" + file.string() + "\": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

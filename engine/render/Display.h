@@ -1,0 +1,77 @@
+#pragma once
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+// The window and renderer the UI is drawn into, or, headless, a software renderer over a pixel
+// buffer (no display needed). While alive it is the current display: it sets the screen size and the
+// render context, is cleared at the start of each drawn frame and presented in the present phase.
+// A frame is drawn into an off-screen target first, so the last frame can always be read back.
+class Display {
+public:
+    struct Options {
+        int Width { 1280 };
+        int Height { 720 };
+        bool Headless { false };
+        std::string Title { "Tandeo" };
+    };
+
+    // Null, with a log line, when SDL cannot give a window or renderer.
+    static std::unique_ptr<Display> Create(const Options& options);
+    static std::unique_ptr<Display> CreateHeadless(int width, int height) { return Create({ width, height, true, "" }); }
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    static Display* Current();
+
+    bool Headless() const { return _headless; }
+    bool Software() const { return _software; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    SDL_Window* Window() const { return _window; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+    void SetClearColor(const glm::vec4& color) { _clearColor = color; }
+
+    // Follows a resized window, points the renderer at the frame and clears it.
+    void BeginFrame();
+    // Shows the last drawn frame in the window (nothing to do headless).
+    void Present();
+
+    // The last drawn frame as RGBA, at a point in screen pixels (origin bottom-left like the rest of
+    // the engine); none outside the frame.
+    std::optional<glm::u8vec4> ReadPixel(int x, int y) const;
+    // The last drawn frame to a PNG file; false with a log line on failure.
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+
+private:
+    Display() = default;
+    bool Init(const Options& options);
+    bool MakeFrameTarget();
+    // The frame's pixels copied to a new surface; the caller frees it.
+    SDL_Surface* CaptureFrame() const;
+    void SyncSize();
+    static int OnEvent(void* self, SDL_Event* event);
+
+    bool _headless { false };
+    bool _software { false };
+    bool _ownsVideo { false };
+    int _width { 0 }, _height { 0 };
+    SDL_Window* _window { nullptr };
+    SDL_Renderer* _renderer { nullptr };
+    SDL_Surface* _canvas { nullptr }; // headless pixels
+    SDL_Texture* _frame { nullptr }; // windowed off-screen frame
+    glm::vec4 _clearColor { 0.0f, 0.0f, 0.0f, 1.0f };
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace engine {
+
+// The software renderer fills triangles, scales and tints several times slower than it copies
+// same-size pixels. Meshes made only of screen-aligned quads (images, nine-slices, linear fills,
+// shadows) are drawn here as copies: each quad's region is stretched and tinted once into a cached
+// texture of the size it is drawn at, then copied, without blending where it is opaque.
+class SoftwareQuads {
+public:
+    // Draws the mesh (already in SDL pixels) and returns true, or returns false without drawing when
+    // some triangle is not part of an aligned quad.
+    static bool TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, const std::vector<SDL_Vertex>& vertices,
+        const std::vector<int>& indices, int& drawCalls);
+    // Ages the cache: copies not drawn for a while, or beyond the memory budget, are dropped.
+    static void EndFrame();
+    // Forgets every copy (the renderer that held them is gone).
+    static void Reset();
+    static size_t CachedCount();
+};
+
+} // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include "engine/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+using nlohmann::json;
+
+bool ReadNumbers(const json& entry, const char* key, float* out, size_t count, bool required)
+{
+    auto it = entry.find(key);
+    if (it == entry.end())
+        return !required;
+    if (!it->is_array() || it->size() != count)
+        return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!(*it)[i].is_number())
+            return false;
+        out[i] = (*it)[i].get<float>();
+    }
+    return true;
+}
+
+std::shared_ptr<Sprite> ReadSprite(const json& entry, const std::shared_ptr<Texture>& texture, float pixelsPerUnit)
+{
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
+        return nullptr;
+    glm::vec4 rect(0.0f);
+    auto sprite = std::make_shared<Sprite>();
+    if (!ReadNumbers(entry, "rect", &rect.x, 4, true) || !ReadNumbers(entry, "border", &sprite->Border.x, 4, false)
+        || !ReadNumbers(entry, "pivot", &sprite->Pivot.x, 2, false))
+        return nullptr;
+    sprite->X = static_cast<int>(rect.x);
+    sprite->Y = static_cast<int>(rect.y);
+    sprite->Width = static_cast<int>(rect.z);
+    sprite->Height = static_cast<int>(rect.w);
+    bool inside = sprite->X >= 0 && sprite->Y >= 0 && sprite->Width > 0 && sprite->Height > 0 && sprite->X + sprite->Width <= texture->Width()
+        && sprite->Y + sprite->Height <= texture->Height();
+    if (!inside)
+        return nullptr;
+    sprite->Name = entry["name"].get<std::string>();
+    sprite->Texture = texture;
+    sprite->PixelsPerUnit = pixelsPerUnit;
+    return sprite;
+}
+
+std::shared_ptr<SpriteAtlas> LoadAtlas(const std::filesystem::path& file, const std::string& path)
+{
+    auto text = Resources::ReadText(file);
+    if (!text)
+        return nullptr;
+    json data = json::parse(*text, nullptr, false);
+    if (!data.is_object() || !data.contains("texture") || !data["texture"].is_string() || !data.contains("sprites") || !data["sprites"].is_array()) {
+        Log::Error("[SpriteAtlas] Load(): \"" + path + "\" needs a \"texture\" path and a \"sprites\" list");
+        return nullptr;
+    }
+    auto texture = Resources::Load<Texture>(data["texture"].get<std::string>());
+    if (!texture) {
+        Log::Error("[SpriteAtlas] Load(): \"" + path + "\" names the missing texture \"" + data["texture"].get<std::string>() + "\"");
+        return nullptr;
+    }
+    float ppu = data.contains("pixelsPerUnit") && data["pixelsPerUnit"].is_number() ? data["pixelsPerUnit"].get<float>() : 100.0f;
+    if (ppu <= 0)
+        ppu = 100.0f;
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->SetTexture(texture);
+    for (auto& entry : data["sprites"]) {
+        auto sprite = ReadSprite(entry, texture, ppu);
+        if (!sprite) {
+            Log::Warning("[SpriteAtlas] Load(): \"" + path + "\" has a malformed sprite entry; skipped");
+            continue;
+        }
+        sprite->SetPath(path + "/" + sprite->Name);
+        atlas->Add(std::move(sprite));
+    }
+    return atlas;
+}
+
+const bool sRegistered = [] {
+    Resources::RegisterLoader<SpriteAtlas>({ ".atlas.json" }, LoadAtlas);
+    return true;
+}();
+} // namespace
+
+std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const
+{
+    for (auto& sprite : _sprites)
+        if (sprite->Name == name)
+            return sprite;
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#include "support/EngineTest.h"
+
+#include "engine/Resources.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
+
+using namespace engine;
+
+using AssetLoadTest = EngineTest;
+
+TEST_F(AssetLoadTest, MissingPathsGiveNull)
+{
+    EXPECT_EQ(Resources::Load<Sprite>("Sprites/DoesNotExist"), nullptr);
+    EXPECT_EQ(Resources::Load<Texture>("Sprites/DoesNotExist"), nullptr);
+    EXPECT_EQ(Resources::Load<SpriteAtlas>("Sprites/DoesNotExist"), nullptr);
+    EXPECT_EQ(Resources::Load<Sprite>("../Resources/Tests/Render/Slice9"), nullptr);
+    EXPECT_EQ(Resources::Load<Sprite>(""), nullptr);
+}
+
+TEST_F(AssetLoadTest, SpriteTakesBorderAndPivotFromItsSidecar)
+{
+    auto sprite = Resources::Load<Sprite>("Tests/Render/Slice9.png");
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->Texture, nullptr);
+    EXPECT_EQ(sprite->Width, 12);
+    EXPECT_EQ(sprite->Height, 12);
+    EXPECT_EQ(sprite->Border, glm::vec4(4.0f));
+    EXPECT_EQ(sprite->Pivot, glm::vec2(0.5f));
+    // The sprite shares the texture that a texture load of the same path gives.
+    EXPECT_EQ(sprite->Texture, Resources::Load<Texture>("Tests/Render/Slice9"));
+}
+
+TEST_F(AssetLoadTest, AtlasCutsNamedSpritesAndSkipsBadEntries)
+{
+    auto atlas = Resources::Load<SpriteAtlas>("Tests/Render/Pieces");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->Sprites().size(), 3u);
+    EXPECT_TRUE(Logs.Contains("malformed sprite entry"));
+    auto yellow = atlas->GetSprite("yellow");
+    ASSERT_NE(yellow, nullptr);
+    EXPECT_EQ(glm::ivec4(yellow->X, yellow->Y, yellow->Width, yellow->Height), glm::ivec4(8, 8, 4, 4));
+    EXPECT_EQ(yellow->Pivot, glm::vec2(0.0f));
+    EXPECT_EQ(yellow->Texture, atlas->Texture());
+    EXPECT_EQ(atlas->GetSprite("frame")->Border, glm::vec4(4.0f));
+    EXPECT_EQ(atlas->GetSprite("outside"), nullptr);
+    EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
+}

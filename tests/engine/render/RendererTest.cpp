@@ -1,0 +1,297 @@
+#include "RenderTest.h"
+
+#include "engine/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareQuads.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/MeshGraphic.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Shadow.h"
+
+using namespace engine;
+
+using RendererTest = RenderTest;
+
+TEST_F(RendererTest, SolidImageCoversExactlyItsRect)
+{
+    auto* canvas = MakeCanvas();
+    MakeGraphic(canvas, { 20, 10 }, { 50, 30 }, Color(1, 0, 0, 1));
+    Step();
+    struct Case {
+        int X, Y;
+        glm::u8vec4 Expected;
+    };
+    const Case cases[] = {
+        { 20, 10, RED }, { 69, 39, RED }, { 45, 25, RED }, // corners and middle
+        { 19, 20, BLACK }, { 70, 20, BLACK }, { 40, 9, BLACK }, { 40, 40, BLACK }, // just outside each edge
+    };
+    for (auto& c : cases)
+        ExpectPixel(c.X, c.Y, c.Expected);
+}
+
+TEST_F(RendererTest, NineSliceKeepsCornerPixelsWhenStretched)
+{
+    auto* canvas = MakeCanvas();
+    auto* image = MakeGraphic(canvas, { 10, 10 }, { 120, 60 });
+    image->SetSprite(Resources::Load<Sprite>("Tests/Render/Slice9"));
+    ASSERT_NE(image->GetSprite(), nullptr);
+    image->SetType(Image::Type::Sliced);
+    Step();
+    // Corners stay 4 pixels wide; edges and centre stretch.
+    ExpectPixel(11, 11, BLUE);
+    ExpectPixel(13, 13, BLUE);
+    ExpectPixel(128, 68, GREEN);
+    ExpectPixel(11, 68, RED);
+    ExpectPixel(128, 11, YELLOW);
+    ExpectPixel(15, 13, GREY); // bottom edge, right past the corner
+    ExpectPixel(11, 40, GREY);
+    ExpectPixel(70, 40, WHITE);
+
+    image->SetFillCenter(false);
+    Step();
+    ExpectPixel(70, 40, BLACK);
+    ExpectPixel(11, 11, BLUE);
+}
+
+TEST_F(RendererTest, FilledImageDrawsOnlyItsShare)
+{
+    struct Case {
+        const char* Name;
+        Image::FillMethod Method;
+        int Origin;
+        bool Clockwise;
+        float Amount;
+        glm::ivec2 Filled, Empty; // offsets inside the 100 x 60 image at (50, 20)
+    };
+    const Case cases[] = {
+        { "half from the left", Image::FillMethod::Horizontal, 0, true, 0.5f, { 25, 30 }, { 75, 30 } },
+        { "half from the right", Image::FillMethod::Horizontal, 1, true, 0.5f, { 75, 30 }, { 25, 30 } },
+        { "quarter from the top", Image::FillMethod::Vertical, 1, true, 0.25f, { 50, 55 }, { 50, 40 } },
+        // Clockwise from the bottom, half a turn sweeps the left side.
+        { "radial half clockwise", Image::FillMethod::Radial360, 0, true, 0.5f, { 20, 30 }, { 80, 30 } },
+        { "radial half counter-clockwise", Image::FillMethod::Radial360, 0, false, 0.5f, { 80, 30 }, { 20, 30 } },
+        // Around the bottom-left corner, clockwise starts from the left edge.
+        { "radial90 clockwise", Image::FillMethod::Radial90, 0, true, 0.3f, { 10, 55 }, { 90, 10 } },
+    };
+    auto* canvas = MakeCanvas();
+    auto* image = MakeGraphic(canvas, { 50, 20 }, { 100, 60 }, Color(0, 1, 0, 1));
+    image->SetType(Image::Type::Filled);
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        image->SetFillMethod(c.Method);
+        image->SetFillOrigin(c.Origin);
+        image->SetFillClockwise(c.Clockwise);
+        image->SetFillAmount(c.Amount);
+        Step();
+        ExpectPixel(50 + c.Filled.x, 20 + c.Filled.y, GREEN);
+        ExpectPixel(50 + c.Empty.x, 20 + c.Empty.y, BLACK);
+    }
+    image->SetFillAmount(0.0f);
+    Step();
+    ExpectPixel(100, 50, BLACK);
+}
+
+TEST_F(RendererTest, RectMasksClipTheirSubtreeAndNestedMasksIntersect)
+{
+    auto* canvas = MakeCanvas();
+    auto* outer = engine::GameObject::CreateUI("Outer", canvas->GetTransform());
+    Place(outer, { 0, 0 }, { 100, 50 });
+    outer->AddComponent<RectMask2D>();
+    auto* inner = engine::GameObject::CreateUI("Inner", outer->GetTransform());
+    Place(inner, { 50, 0 }, { 100, 100 });
+    inner->AddComponent<RectMask2D>();
+    auto* image = MakeGraphic(inner, { -50, 0 }, { 200, 100 }, Color(1, 0, 0, 1));
+    auto* sibling = MakeGraphic(canvas, { 150, 60 }, { 20, 20 }, Color(0, 0, 1, 1));
+    Step();
+    ExpectPixel(75, 25, RED); // inside both masks
+    ExpectPixel(25, 25, BLACK); // inside the outer mask only
+    ExpectPixel(125, 25, BLACK); // inside the inner mask only
+    ExpectPixel(75, 75, BLACK);
+    ExpectPixel(160, 70, BLUE); // the clip ends with the masked subtree
+    EXPECT_TRUE(image->Raycast({ 75, 25 }));
+    EXPECT_FALSE(image->Raycast({ 25, 25 }));
+    EXPECT_FALSE(image->Raycast({ 125, 25 }));
+    EXPECT_TRUE(sibling->Raycast({ 160, 70 }));
+}
+
+TEST_F(RendererTest, MaskHidesItsOwnGraphicUnlessAskedToShowIt)
+{
+    auto* canvas = MakeCanvas();
+    auto* panel = MakeGraphic(canvas, { 0, 0 }, { 100, 100 }, Color(0, 0, 1, 1));
+    auto* mask = panel->GetGameObject()->AddComponent<Mask>();
+    MakeGraphic(panel, { 50, 0 }, { 100, 50 }, Color(1, 0, 0, 1));
+    Step();
+    ExpectPixel(25, 75, BLUE);
+    ExpectPixel(75, 25, RED);
+    ExpectPixel(125, 25, BLACK);
+    mask->SetShowMaskGraphic(false);
+    Step();
+    ExpectPixel(25, 75, BLACK);
+    ExpectPixel(75, 25, RED);
+}
+
+TEST_F(RendererTest, OverlayCanvasesDrawOverCameraCanvasesThenBySortOrder)
+{
+    auto* cameraGo = engine::GameObject::Create("UICamera");
+    auto* camera = cameraGo->AddComponent<Camera>();
+    auto* behind = MakeCanvas(10, RenderMode::ScreenSpaceCamera, camera);
+    auto* front = MakeCanvas(5);
+    auto* back = MakeCanvas(0);
+    MakeGraphic(behind, { 0, 0 }, { WIDTH, HEIGHT }, Color(1, 0, 0, 1));
+    MakeGraphic(front, { 20, 20 }, { 60, 60 }, Color(0, 1, 0, 1));
+    MakeGraphic(back, { 50, 20 }, { 60, 60 }, Color(0, 0, 1, 1));
+    Step();
+    ExpectPixel(30, 50, GREEN);
+    ExpectPixel(60, 50, GREEN);
+    ExpectPixel(100, 50, BLUE);
+    ExpectPixel(150, 50, RED);
+    auto order = Canvas::InDrawOrder();
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0], behind);
+    EXPECT_EQ(order[2], front);
+}
+
+TEST_F(RendererTest, CameraCanvasDrawsWhereItHitTests)
+{
+    auto* cameraGo = engine::GameObject::Create("UICamera");
+    cameraGo->GetTransform()->SetLocalPosition({ 300, 200, -10 });
+    auto* camera = cameraGo->AddComponent<Camera>();
+    camera->SetOrthographicSize(25);
+    auto* canvas = MakeCanvas(0, RenderMode::ScreenSpaceCamera, camera);
+    auto* scaler = canvas->GetGameObject()->AddComponent<CanvasScaler>();
+    scaler->SetScaleFactor(2.0f);
+    auto* image = MakeGraphic(canvas, { 10, 10 }, { 20, 10 }, Color(1, 1, 1, 1));
+    Step();
+    // Canvas units are two pixels each.
+    const glm::ivec2 points[] = { { 21, 21 }, { 58, 38 }, { 19, 30 }, { 61, 30 }, { 40, 41 }, { 40, 19 } };
+    for (auto p : points) {
+        bool hit = image->Raycast(glm::vec2(p) + 0.5f);
+        EXPECT_EQ(Pixel(p.x, p.y) == WHITE, hit) << "at " << p.x << ", " << p.y;
+    }
+    EXPECT_TRUE(image->Raycast({ 40, 30 }));
+    ExpectPixel(40, 30, WHITE);
+}
+
+TEST_F(RendererTest, CanvasGroupAlphaScalesColour)
+{
+    auto* canvas = MakeCanvas();
+    auto* group = engine::GameObject::CreateUI("Group", canvas->GetTransform());
+    Place(group, { 0, 0 }, { WIDTH, HEIGHT });
+    group->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    auto* image = MakeGraphic(group, { 0, 0 }, { 50, 50 }, Color(1, 1, 1, 1));
+    auto* nested = engine::GameObject::CreateUI("Nested", group->GetTransform());
+    Place(nested, { 100, 0 }, { 50, 50 });
+    nested->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    MakeGraphic(nested, { 0, 0 }, { 50, 50 }, Color(1, 1, 1, 1));
+    Step();
+    ExpectPixel(25, 25, { 128, 128, 128, 255 });
+    ExpectPixel(125, 25, { 64, 64, 64, 255 });
+
+    image->SetAlpha(0.5f);
+    Step();
+    ExpectPixel(25, 25, { 64, 64, 64, 255 });
+}
+
+TEST_F(RendererTest, ShadowDrawsAnOffsetCopyUnderTheGraphic)
+{
+    Screen->SetClearColor({ 0, 0, 1, 1 });
+    auto* canvas = MakeCanvas();
+    auto* image = MakeGraphic(canvas, { 20, 30 }, { 40, 40 }, Color(1, 1, 1, 1));
+    auto* shadow = image->GetGameObject()->AddComponent<Shadow>();
+    shadow->SetEffectColor({ 0, 0, 0, 1 });
+    shadow->SetEffectDistance({ 10, -10 });
+    Step();
+    ExpectPixel(30, 50, WHITE); // the graphic stays on top
+    ExpectPixel(65, 25, BLACK); // only the shadow reaches here
+    ExpectPixel(15, 25, BLUE);
+    shadow->SetEnabled(false);
+    Step();
+    ExpectPixel(65, 25, BLUE);
+}
+
+TEST_F(RendererTest, MeshIsRebuiltOnlyWhenDirtyOrResized)
+{
+    auto* canvas = MakeCanvas();
+    auto* graphic = MakeGraphic<MeshGraphic>(canvas, { 0, 0 }, { 40, 40 });
+    int builds = 0;
+    graphic->SetFill([&](MeshBuilder& mesh, const Rect& r) {
+        ++builds;
+        UIVertex v[4] = {
+            { glm::vec3(r.XMin(), r.YMin(), 0), Color(1, 0, 0, 1) },
+            { glm::vec3(r.XMin(), r.YMax(), 0), Color(1, 0, 0, 1) },
+            { glm::vec3(r.XMax(), r.YMax(), 0), Color(1, 0, 0, 1) },
+            { glm::vec3(r.XMax(), r.YMin(), 0), Color(1, 0, 0, 1) },
+        };
+        mesh.AddQuad(v);
+    });
+    Step(3);
+    EXPECT_EQ(builds, 1);
+    ExpectPixel(20, 20, RED);
+    graphic->SetVerticesDirty();
+    Step(2);
+    EXPECT_EQ(builds, 2);
+    graphic->GetRectTransform()->SetSizeDelta({ 80, 40 });
+    Step(2);
+    EXPECT_EQ(builds, 3);
+    ExpectPixel(60, 20, RED);
+}
+
+TEST_F(RendererTest, HiddenSubtreesAndEmptyMeshesIssueNoDrawCalls)
+{
+    auto* canvas = MakeCanvas();
+    auto* group = engine::GameObject::CreateUI("Group", canvas->GetTransform());
+    group->AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+    MakeGraphic(group, { 0, 0 }, { 50, 50 });
+    MakeGraphic(canvas, { 0, 0 }, { 50, 50 }, Color(1, 1, 1, 0));
+    MakeGraphic<MeshGraphic>(canvas, { 0, 0 }, { 50, 50 });
+    auto* inactive = MakeGraphic(canvas, { 0, 0 }, { 50, 50 });
+    inactive->GetGameObject()->SetActive(false);
+    MakeGraphic(canvas, { 60, 0 }, { 50, 50 });
+    Step();
+    EXPECT_EQ(Renderer::LastDrawCalls(), 1);
+}
+
+TEST_F(RendererTest, RawImageShowsTheUvRectUpright)
+{
+    auto* canvas = MakeCanvas();
+    auto* image = MakeGraphic<RawImage>(canvas, { 10, 10 }, { 60, 60 });
+    image->SetTexture(Resources::Load<Texture>("Tests/Render/Slice9"));
+    image->SetUvRect({ 0.0f, 0.5f, 0.5f, 0.5f }); // the top-left quarter: the red corner, edges, a bit of centre
+    Step();
+    ExpectPixel(12, 68, RED);
+    ExpectPixel(68, 12, WHITE);
+    ExpectPixel(12, 12, GREY);
+}
+
+TEST_F(RendererTest, RotatedGraphicsAreDrawnAsTriangles)
+{
+    auto* canvas = MakeCanvas();
+    auto* image = MakeGraphic(canvas, { 100, 50 }, { 40, 40 }, Color(1, 1, 0, 1));
+    auto* rt = image->GetRectTransform();
+    rt->SetPivot(glm::vec2(0.5f));
+    rt->SetLocalEulerAngles({ 0, 0, 45 });
+    Step();
+    ExpectPixel(100, 50, YELLOW);
+    ExpectPixel(100, 75, YELLOW); // a diamond reaches 28 pixels up
+    ExpectPixel(118, 68, BLACK); // where the unrotated square's corner was
+}
+
+TEST_F(RendererTest, StretchedCopiesAreDroppedOnceUnused)
+{
+    auto* canvas = MakeCanvas();
+    auto* image = MakeGraphic<RawImage>(canvas, { 0, 0 }, { 50, 30 }, Color(1, 0, 0, 1));
+    image->SetTexture(Texture::Solid(8, 8, Color(1.0f)));
+    Step();
+    ExpectPixel(25, 15, RED);
+    EXPECT_EQ(SoftwareQuads::CachedCount(), 1u);
+    image->SetColor({ 0, 1, 0, 1 }); // a new tint is another copy
+    Step();
+    ExpectPixel(25, 15, GREEN);
+    EXPECT_EQ(SoftwareQuads::CachedCount(), 2u);
+    image->GetGameObject()->SetActive(false);
+    Step(200);
+    EXPECT_EQ(SoftwareQuads::CachedCount(), 0u);
+}
