@@ -5,13 +5,19 @@ namespace MyClasses {
 namespace {
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-std::string ReplaceAll(std::string text, std::string_view marker, std::string_view replacement)
+std::string ReplaceAll(std::string_view text, std::string_view marker, std::string_view replacement)
 {
     if (marker.empty())
-        return text;
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + replacement.size()))
-        text.replace(at, marker.size(), replacement);
-    return text;
+        return std::string(text);
+    std::string out;
+    size_t start = 0;
+    for (size_t at = text.find(marker); at != std::string_view::npos; at = text.find(marker, start)) {
+        out.append(text.substr(start, at - start));
+        out.append(replacement);
+        start = at + marker.size();
+    }
+    out.append(text.substr(start));
+    return out;
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "framework/MyResourceManager.h"
 
+#include "engine/render/SpriteAtlas.h"
+
 #include "engine/Log.h"
 #include "framework/MyPrivateCoroutiner.h"
 
@@ -206,12 +208,65 @@ void MyResourceManager::LoadAsyncSprites(const std::vector<std::string>& paths, 
     MyPrivateCoroutiner::Start(_DoLoadAsyncList<engine::Sprite>(paths, std::move(onLoadComplete), isCache));
 }
 
+std::optional<std::vector<std::shared_ptr<engine::Sprite>>> MyResourceManager::_LoadAllSprites(const std::string& path)
+{
+    if (auto atlas = engine::Resources::Load<engine::SpriteAtlas>(path))
+        return atlas->Sprites();
+    if (auto sprite = engine::Resources::Load<engine::Sprite>(path))
+        return std::vector<std::shared_ptr<engine::Sprite>> { sprite };
+    return std::nullopt;
+}
+
+void MyResourceManager::LoadAtlas(const std::string& path)
+{
+    if (mDictAtlas.count(path))
+        return;
+    auto sprites = _LoadAllSprites(path);
+    if (!sprites) {
+        engine::Log::Error("[MyResourceManager] LoadAtlas(): Could not find file \"" + path + "\".");
+        return;
+    }
+    auto& byName = mDictAtlas[path];
+    for (auto& sprite : *sprites)
+        byName[sprite->Name] = sprite;
+}
+
+std::shared_ptr<engine::Sprite> MyResourceManager::LoadSpriteFromAtlas(const std::string& atlasPath, const std::string& spriteName, bool isCache)
+{
+    auto notFound = [&] {
+        engine::Log::Error("[MyResourceManager] LoadSpriteFromAtlas(): Could not find sprite \"" + spriteName + "\".");
+        return std::shared_ptr<engine::Sprite>();
+    };
+    if (mDictAtlas.count(atlasPath) || isCache) {
+        LoadAtlas(atlasPath);
+        auto atlas = mDictAtlas.find(atlasPath);
+        if (atlas == mDictAtlas.end())
+            return nullptr;
+        auto sprite = atlas->second.find(spriteName);
+        return sprite == atlas->second.end() ? notFound() : sprite->second;
+    }
+    auto sprites = _LoadAllSprites(atlasPath);
+    if (!sprites) {
+        engine::Log::Error("[MyResourceManager] LoadSpriteFromAtlas(): Could not find atlas \"" + atlasPath + "\".");
+        return nullptr;
+    }
+    for (auto& sprite : *sprites)
+        if (sprite->Name == spriteName)
+            return sprite;
+    return notFound();
+}
+
+void MyResourceManager::UnloadAtlas(const std::string& path) { mDictAtlas.erase(path); }
+
+void MyResourceManager::UnloadAllAtlases() { mDictAtlas.clear(); }
+
 void MyResourceManager::UnloadAll()
 {
     mDictTemplate.clear();
     mDictMaterial.clear();
     mDictTexture.clear();
     mDictSprite.clear();
+    mDictAtlas.clear();
 }
 
 } // namespace MyClasses

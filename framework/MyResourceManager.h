@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <optional>
 #include "engine/Routine.h"
 #include "engine/Template.h"
 #include "engine/render/Material.h"
@@ -55,6 +57,12 @@ public:
     static void LoadAsyncSprite(const std::string& path, OnLoaded<engine::Sprite> onLoadComplete, bool isCache);
     static void LoadAsyncSprites(const std::vector<std::string>& paths, OnLoadedList<engine::Sprite> onLoadComplete, bool isCache);
 
+    // Atlases: every sprite stored under a path, by name.
+    static void LoadAtlas(const std::string& path);
+    static std::shared_ptr<engine::Sprite> LoadSpriteFromAtlas(const std::string& atlasPath, const std::string& spriteName, bool isCache);
+    static void UnloadAtlas(const std::string& path);
+    static void UnloadAllAtlases();
+
     static void UnloadAll();
 
 private:
@@ -78,6 +86,9 @@ private:
     static inline Cache<engine::Material> mDictMaterial;
     static inline Cache<engine::Texture> mDictTexture;
     static inline Cache<engine::Sprite> mDictSprite;
+    static inline std::map<std::string, std::map<std::string, std::shared_ptr<engine::Sprite>>> mDictAtlas;
+    // The sprites of an atlas file, or the one sprite a plain picture at the path holds; none when neither exists.
+    static std::optional<std::vector<std::shared_ptr<engine::Sprite>>> _LoadAllSprites(const std::string& path);
 };
 
 } // namespace MyClasses

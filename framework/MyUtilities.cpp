@@ -3,11 +3,13 @@
 #include "engine/Application.h"
 #include "engine/MainThread.h"
 #include "engine/SceneManager.h"
+#include "framework/MyLocalizationManager.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fmt/format.h>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -704,5 +706,249 @@ std::string MyUtilities::ToString(const Grid<bool>& content, std::string_view sp
 std::string MyUtilities::ToString(const Grid<int>& content, std::string_view splitChar) { return BracketGrid(content, splitChar, ", "); }
 
 std::string MyUtilities::ToString(const Grid<float>& content, std::string_view splitChar) { return BracketGrid(content, splitChar, ", "); }
+
+// ---- Time and number text ---------------------------------------------------------------------
+
+namespace {
+
+std::string TwoDigits(int64_t value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }
+
+std::string Clock(std::initializer_list<int64_t> fields)
+{
+    std::string text;
+    for (int64_t field : fields) {
+        if (!text.empty())
+            text += ':';
+        text += TwoDigits(field);
+    }
+    return text;
+}
+
+std::string Word(const std::string& key) { return MyLocalizationManager::Instance()->LoadKey(key); }
+
+// "3 days", "1 day", "0 day" (only when zeros are shown), after a space when text precedes.
+void AppendUnit(std::string& text, int64_t count, const std::string& singular, const std::string& plural, bool isShowZeroValue)
+{
+    std::string part;
+    if (count > 1)
+        part = std::to_string(count) + " " + Word(plural);
+    else if (count == 1)
+        part = "1 " + Word(singular);
+    else if (isShowZeroValue)
+        part = "0 " + Word(singular);
+    else
+        return;
+    if (!text.empty())
+        text += ' ';
+    text += part;
+}
+
+struct SpanParts {
+    int64_t Days, Hours, Minutes, Seconds;
+};
+
+SpanParts Parts(MyUtilities::TimeSpan span)
+{
+    using namespace std::chrono;
+    int64_t totalSeconds = duration_cast<seconds>(span).count();
+    return { totalSeconds / 86400, totalSeconds / 3600 % 24, totalSeconds / 60 % 60, totalSeconds % 60 };
+}
+
+const MyUtilities::NumberStyle& Style(MyUtilities::ESeparator separator)
+{
+    return separator == MyUtilities::ESeparator::Dot ? MyUtilities::CULTURE_DOT : MyUtilities::CULTURE_COMMA;
+}
+
+std::string GroupDigits(std::string_view digits, char separator)
+{
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += separator;
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// "1234.50" in, grouped with the style's marks out; the sign only when a digit is not zero.
+std::string StyleFixedText(bool negative, std::string_view text, const MyUtilities::NumberStyle& style)
+{
+    size_t point = text.find('.');
+    std::string_view whole = text.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    bool zero = text.find_first_not_of("0.") == std::string_view::npos;
+    std::string result = negative && !zero ? "-" : "";
+    result += GroupDigits(whole, style.GroupSeparator);
+    if (!fraction.empty())
+        result += style.DecimalMark + std::string(fraction);
+    return result;
+}
+
+} // namespace
+
+std::string MyUtilities::ConvertSecondsToTimeString(int seconds, ETimeFormat format)
+{
+    const int64_t total = std::max(seconds, 0);
+    const int64_t s = total % 60, m = total / 60 % 60, h = total / 3600 % 24, d = total / 86400;
+    switch (format) {
+    case ETimeFormat::Flexibility:
+        if (total < 3600)
+            return Clock({ total / 60, s });
+        if (total < 86400)
+            return Clock({ total / 3600, m, s });
+        return Clock({ d, h, m, s });
+    case ETimeFormat::DD_HH_MM_SS: return Clock({ d, h, m, s });
+    case ETimeFormat::HH_MM_SS: return Clock({ total / 3600, m, s });
+    case ETimeFormat::MM_SS: return Clock({ total / 60, s });
+    }
+    return "";
+}
+
+std::string MyUtilities::ConvertTimeSpanToFullTimeString(TimeSpan timeSpan, EUnitTime highestUnitTime, int maxUnitQuantity, bool isShowZeroValue,
+    const TimeUnitKeys& keys)
+{
+    return _ConvertTimeSpanToTimeString(timeSpan, highestUnitTime, maxUnitQuantity, isShowZeroValue, keys);
+}
+
+std::string MyUtilities::ConvertTimeSpanToShortTimeString(TimeSpan timeSpan, EUnitTime highestUnitTime, int maxUnitQuantity, bool isShowZeroValue,
+    const TimeUnitKeys& keys)
+{
+    return _ConvertTimeSpanToTimeString(timeSpan, highestUnitTime, maxUnitQuantity, isShowZeroValue, keys);
+}
+
+std::string MyUtilities::ConvertTimeSpanToFullTimeString(TimeSpan timeSpan, EUnitTime smallestUnitTime, bool isShowZeroValue, const TimeUnitKeys& keys)
+{
+    return _ConvertTimeSpanToTimeString(timeSpan, smallestUnitTime, isShowZeroValue, keys);
+}
+
+std::string MyUtilities::ConvertTimeSpanToShortTimeString(TimeSpan timeSpan, EUnitTime smallestUnitTime, bool isShowZeroValue, const TimeUnitKeys& keys)
+{
+    return _ConvertTimeSpanToTimeString(timeSpan, smallestUnitTime, isShowZeroValue, keys);
+}
+
+// The quantity counts unit places from the first unit written, also places that write nothing:
+// 2 days, 0 hours and 5 minutes in two places is "2 days".
+std::string MyUtilities::_ConvertTimeSpanToTimeString(TimeSpan timeSpan, EUnitTime highestUnitTime, int maxUnitQuantity, bool isShowZeroValue,
+    const TimeUnitKeys& keys)
+{
+    const SpanParts parts = Parts(timeSpan);
+    std::string text;
+    int remaining = maxUnitQuantity;
+    auto place = [&](bool allowed, int64_t count, const std::string& singular, const std::string& plural) {
+        if (!allowed || remaining < 1)
+            return;
+        AppendUnit(text, count, singular, plural, isShowZeroValue);
+        if (!text.empty())
+            --remaining;
+    };
+    const int highest = static_cast<int>(highestUnitTime);
+    place(highestUnitTime == EUnitTime::Day, parts.Days, keys.Day, keys.Days);
+    place(highest >= static_cast<int>(EUnitTime::Hour), parts.Hours, keys.Hour, keys.Hours);
+    place(highest >= static_cast<int>(EUnitTime::Minute), parts.Minutes, keys.Minute, keys.Minutes);
+    place(highest >= static_cast<int>(EUnitTime::Second), parts.Seconds, keys.Second, keys.Seconds);
+    return text;
+}
+
+std::string MyUtilities::_ConvertTimeSpanToTimeString(TimeSpan timeSpan, EUnitTime smallestUnitTime, bool isShowZeroValue, const TimeUnitKeys& keys)
+{
+    if (static_cast<int>(smallestUnitTime) > static_cast<int>(EUnitTime::Day))
+        return "";
+    const SpanParts parts = Parts(timeSpan);
+    std::string text;
+    AppendUnit(text, parts.Days, keys.Day, keys.Days, isShowZeroValue);
+    if (smallestUnitTime == EUnitTime::Day)
+        return text;
+    AppendUnit(text, parts.Hours, keys.Hour, keys.Hours, isShowZeroValue);
+    if (smallestUnitTime == EUnitTime::Hour)
+        return text;
+    AppendUnit(text, parts.Minutes, keys.Minute, keys.Minutes, isShowZeroValue);
+    if (smallestUnitTime == EUnitTime::Minute)
+        return text;
+    AppendUnit(text, parts.Seconds, keys.Second, keys.Seconds, isShowZeroValue);
+    return text;
+}
+
+std::string MyUtilities::_GroupedInteger(bool negative, uint64_t magnitude, ESeparator separator)
+{
+    return (negative ? "-" : "") + GroupDigits(std::to_string(magnitude), Style(separator).GroupSeparator);
+}
+
+std::string MyUtilities::AddThousandSeparator(double number, int decimalDigit, ESeparator separator)
+{
+    if (!std::isfinite(number))
+        return fmt::format("{}", number);
+    const double magnitude = std::fabs(number);
+    if (decimalDigit >= 0)
+        return StyleFixedText(number < 0, fmt::format("{:.{}f}", magnitude, decimalDigit), Style(separator));
+    // The shortest decimals that read back as the same number: 1.1 shows as 1.1, not 1.100000000000000088.
+    char buffer[1100];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);
+    return StyleFixedText(number < 0, std::string_view(buffer, static_cast<size_t>(written.ptr - buffer)), Style(separator));
+}
+
+int64_t MyUtilities::ConvertCurrencyStringToNumber(std::string_view currencyString)
+{
+    uint64_t value = 0;
+    for (char c : currencyString) {
+        if (c < '0' || c > '9')
+            continue;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+        if (value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return 0;
+    }
+    return static_cast<int64_t>(value);
+}
+
+std::string MyUtilities::ConvertNumberToFullCurrencyString(uint64_t number, EUnitCurrency highestUnitCurrency, const std::string& decimalMark,
+    const std::string& keyThousand, const std::string& keyMillion, const std::string& keyBillion, const std::string& keyTrillion,
+    const std::string& keyQuarallion)
+{
+    return _ConvertNumberToCurrencyString(number, highestUnitCurrency, decimalMark, keyThousand, keyMillion, keyBillion, keyTrillion, keyQuarallion);
+}
+
+std::string MyUtilities::ConvertNumberToShortCurrencyString(uint64_t number, EUnitCurrency highestUnitCurrency, const std::string& decimalMark,
+    const std::string& keyThousand, const std::string& keyMillion, const std::string& keyBillion, const std::string& keyTrillion,
+    const std::string& keyQuarallion)
+{
+    return _ConvertNumberToCurrencyString(number, highestUnitCurrency, decimalMark, keyThousand, keyMillion, keyBillion, keyTrillion, keyQuarallion);
+}
+
+std::string MyUtilities::_ConvertNumberToCurrencyString(uint64_t number, EUnitCurrency highestUnitCurrency, const std::string& decimalMark,
+    const std::string& keyThousand, const std::string& keyMillion, const std::string& keyBillion, const std::string& keyTrillion,
+    const std::string& keyQuarallion)
+{
+    constexpr uint64_t THOUSAND = 1000, MILLION = THOUSAND * 1000, BILLION = MILLION * 1000, TRILLION = BILLION * 1000,
+                       QUADRILLION = TRILLION * 1000;
+    const int highest = static_cast<int>(highestUnitCurrency);
+    uint64_t unit = 0;
+    const std::string* key = nullptr;
+    if (highestUnitCurrency == EUnitCurrency::Quadrillions && number >= QUADRILLION) {
+        unit = QUADRILLION;
+        key = &keyQuarallion;
+    } else if (highest >= static_cast<int>(EUnitCurrency::Trillions) && number >= TRILLION) {
+        unit = TRILLION;
+        key = &keyTrillion;
+    } else if (highest >= static_cast<int>(EUnitCurrency::Billions) && number >= BILLION) {
+        unit = BILLION;
+        key = &keyBillion;
+    } else if (highest <= static_cast<int>(EUnitCurrency::Thousands) || number < MILLION) {
+        if (number < THOUSAND || highest < 0)
+            return std::to_string(number);
+        unit = THOUSAND;
+        key = &keyThousand;
+    } else {
+        unit = MILLION;
+        key = &keyMillion;
+    }
+    const uint64_t whole = number / unit;
+    const uint64_t rest = number % unit / (unit / 1000);
+    std::string text = std::to_string(whole);
+    if (rest != 0) {
+        std::string decimals = fmt::format("{:03}", rest);
+        decimals.erase(decimals.find_last_not_of('0') + 1);
+        text += decimalMark + decimals;
+    }
+    return text + Word(*key);
+}
 
 } // namespace MyClasses

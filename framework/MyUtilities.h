@@ -4,6 +4,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Registry.h"
 
+#include <chrono>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
@@ -210,9 +212,91 @@ public:
     static std::string ToString(const Grid<int>& content, std::string_view splitChar = ", ");
     static std::string ToString(const Grid<float>& content, std::string_view splitChar = ", ");
 
+    // ---- Time and number text -----------------------------------------------------------------
+    // Clock texts and grouped numbers need nothing else; duration and money texts take their unit
+    // words from the localization table in the current language (a missing key shows as itself).
+
+    enum class ETimeFormat { Flexibility = 0, DD_HH_MM_SS = 1, HH_MM_SS = 2, MM_SS = 3 };
+    enum class EUnitTime { Second = 0, Minute = 1, Hour = 2, Day = 3 };
+    enum class ESeparator { Dot = 0, Comma = 1 };
+    enum class EUnitCurrency { Thousands = 0, Millions = 1, Billions = 2, Trillions = 3, Quadrillions = 4 };
+
+    struct NumberStyle {
+        char GroupSeparator;
+        char DecimalMark;
+    };
+    // Spanish and US grouping: 1.234,5 and 1,234.5.
+    static constexpr NumberStyle CULTURE_DOT { '.', ',' };
+    static constexpr NumberStyle CULTURE_COMMA { ',', '.' };
+
+    // Localization keys of the unit words, singular and plural.
+    struct TimeUnitKeys {
+        std::string Day, Days, Hour, Hours, Minute, Minutes, Second, Seconds;
+    };
+    static inline const TimeUnitKeys FULL_TIME_KEYS { "_TEXT_DAY", "_TEXT_DAYS", "_TEXT_HOUR", "_TEXT_HOURS", "_TEXT_MINUTE",
+        "_TEXT_MINUTES", "_TEXT_SECOND", "_TEXT_SECONDS" };
+    static inline const TimeUnitKeys SHORT_TIME_KEYS { "_TEXT_SHORT_DAY", "_TEXT_SHORT_DAYS", "_TEXT_SHORT_HOUR", "_TEXT_SHORT_HOURS",
+        "_TEXT_SHORT_MINUTE", "_TEXT_SHORT_MINUTES", "_TEXT_SHORT_SECOND", "_TEXT_SHORT_SECONDS" };
+
+    // Any std::chrono duration converts; components are truncated toward zero.
+    using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+
+    // Fields of two digits at least, joined by ":"; negative seconds count as 0. Flexibility shows
+    // MM:SS below an hour, HH:MM:SS below a day, then DD:HH:MM:SS. Total minutes (MM_SS) and hours
+    // (HH_MM_SS) are not bounded.
+    static std::string ConvertSecondsToTimeString(int seconds, ETimeFormat format = ETimeFormat::Flexibility);
+
+    // Count and unit word per unit, from `highestUnitTime` down, for at most `maxUnitQuantity` unit
+    // places counted from the first unit written ("2 days 3 hours"). A count of 1, and of 0 when shown,
+    // takes the singular word.
+    static std::string ConvertTimeSpanToFullTimeString(TimeSpan timeSpan, EUnitTime highestUnitTime = EUnitTime::Second,
+        int maxUnitQuantity = 2, bool isShowZeroValue = false, const TimeUnitKeys& keys = FULL_TIME_KEYS);
+    static std::string ConvertTimeSpanToShortTimeString(TimeSpan timeSpan, EUnitTime highestUnitTime = EUnitTime::Second,
+        int maxUnitQuantity = 2, bool isShowZeroValue = false, const TimeUnitKeys& keys = SHORT_TIME_KEYS);
+    // Days, hours, minutes and seconds, stopping after `smallestUnitTime`. Picked over the form above
+    // by a bool third argument: (span, EUnitTime::Hour, false).
+    static std::string ConvertTimeSpanToFullTimeString(TimeSpan timeSpan, EUnitTime smallestUnitTime, bool isShowZeroValue,
+        const TimeUnitKeys& keys = FULL_TIME_KEYS);
+    static std::string ConvertTimeSpanToShortTimeString(TimeSpan timeSpan, EUnitTime smallestUnitTime, bool isShowZeroValue,
+        const TimeUnitKeys& keys = SHORT_TIME_KEYS);
+
+    // Digits grouped by three: 1234567 is 1,234,567 with Comma and 1.234.567 with Dot.
+    template<std::integral T>
+        requires(!std::is_same_v<T, bool>)
+    static std::string AddThousandSeparator(T number, ESeparator separator = ESeparator::Comma)
+    {
+        bool negative = number < 0;
+        auto magnitude = negative ? uint64_t(0) - static_cast<uint64_t>(number) : static_cast<uint64_t>(number);
+        return _GroupedInteger(negative, magnitude, separator);
+    }
+    // With exactly `decimalDigit` decimals, rounded; with a negative count, the integer part grouped
+    // and then every decimal the number has (1234567.25 gives 1,234,567.25; -0.5 gives -0.5).
+    static std::string AddThousandSeparator(double number, int decimalDigit = 2, ESeparator separator = ESeparator::Comma);
+
+    // Reads only the digits of the text as one number ("1,234.5" gives 12345); 0 without digits or on overflow.
+    static int64_t ConvertCurrencyStringToNumber(std::string_view currencyString);
+
+    // The number in the largest unit allowed that it reaches, with up to three decimals cut, not
+    // rounded, and the unit word right after it: 1250000 gives "1.25" and the million word.
+    static std::string ConvertNumberToFullCurrencyString(uint64_t number, EUnitCurrency highestUnitCurrency = EUnitCurrency::Billions,
+        const std::string& decimalMark = ".", const std::string& keyThousand = "_TEXT_THOUSAND", const std::string& keyMillion = "_TEXT_MILLION",
+        const std::string& keyBillion = "_TEXT_BILLION", const std::string& keyTrillion = "_TEXT_TRILLION",
+        const std::string& keyQuarallion = "_TEXT_QUARALLION");
+    static std::string ConvertNumberToShortCurrencyString(uint64_t number, EUnitCurrency highestUnitCurrency = EUnitCurrency::Billions,
+        const std::string& decimalMark = ".", const std::string& keyThousand = "_TEXT_SHORT_THOUSAND",
+        const std::string& keyMillion = "_TEXT_SHORT_MILLION", const std::string& keyBillion = "_TEXT_SHORT_BILLION",
+        const std::string& keyTrillion = "_TEXT_SHORT_TRILLION", const std::string& keyQuarallion = "_TEXT_SHORT_QUARALLION");
+
 private:
     static void _SetAnchorPreset(engine::RectTransform* rectTrans, EAnchorPreset anchorPreset);
     static void _SetAnchorPivot(engine::RectTransform* rectTrans, EAnchorPivot anchorPivot);
+    static std::string _GroupedInteger(bool negative, uint64_t magnitude, ESeparator separator);
+    static std::string _ConvertTimeSpanToTimeString(TimeSpan timeSpan, EUnitTime highestUnitTime, int maxUnitQuantity, bool isShowZeroValue,
+        const TimeUnitKeys& keys);
+    static std::string _ConvertTimeSpanToTimeString(TimeSpan timeSpan, EUnitTime smallestUnitTime, bool isShowZeroValue, const TimeUnitKeys& keys);
+    static std::string _ConvertNumberToCurrencyString(uint64_t number, EUnitCurrency highestUnitCurrency, const std::string& decimalMark,
+        const std::string& keyThousand, const std::string& keyMillion, const std::string& keyBillion, const std::string& keyTrillion,
+        const std::string& keyQuarallion);
 };
 
 template<class T>

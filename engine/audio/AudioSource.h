@@ -39,6 +39,7 @@ public:
     bool StopIfPlaying(uint64_t playId);
 
     bool IsPlaying() const;
+    bool IsPaused() const { return _state == State::Paused; }
     // Seconds into the clip; 0 once stopped or finished, kept while paused.
     double Time() const;
     // The current or latest play; 0 before the first.

@@ -130,3 +130,24 @@ TEST_F(ResourceManagerTest, MissingMaterialsLogAndGiveNothing)
     EXPECT_EQ(*sprite, nullptr);
     EXPECT_EQ(Logs.Count("[MyResourceManager] _DoLoadAsyncSprite(): Could not find file \"Sprites/None\"."), 1);
 }
+
+// Uses the shipped atlas fixture of the render tests (sprites "red", "yellow", "frame").
+TEST(ResourceManagerAtlasTest, SpritesOfAnAtlasByNameCachedOrNot)
+{
+    engine::LogCapture logs;
+    MyResourceManager::UnloadAll();
+    EXPECT_EQ(MyResourceManager::LoadSpriteFromAtlas("Tests/Render/Pieces", "yellow", false)->Name, "yellow");
+    EXPECT_EQ(MyResourceManager::LoadSpriteFromAtlas("Tests/Render/Pieces", "blue", false), nullptr);
+    EXPECT_TRUE(logs.Contains("[MyResourceManager] LoadSpriteFromAtlas(): Could not find sprite \"blue\"."));
+    EXPECT_EQ(MyResourceManager::LoadSpriteFromAtlas("Tests/Render/Nothing", "red", false), nullptr);
+    EXPECT_TRUE(logs.Contains("Could not find atlas \"Tests/Render/Nothing\"."));
+
+    auto cached = MyResourceManager::LoadSpriteFromAtlas("Tests/Render/Pieces", "frame", true);
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached, MyResourceManager::LoadSpriteFromAtlas("Tests/Render/Pieces", "frame", false));
+    // A plain picture counts as an atlas of one sprite named after its file.
+    EXPECT_NE(MyResourceManager::LoadSpriteFromAtlas("Tests/Render/Slice9", "Slice9", true), nullptr);
+    MyResourceManager::LoadAtlas("Tests/Render/Missing");
+    EXPECT_TRUE(logs.Contains("[MyResourceManager] LoadAtlas(): Could not find file \"Tests/Render/Missing\"."));
+    MyResourceManager::UnloadAll();
+}
