@@ -1,5 +1,6 @@
 #include "framework/ui/MyGuiAttachedData.h"
 
+#include "engine/GameObject.h"
 #include "engine/Registry.h"
 
 namespace MyClasses::UI {

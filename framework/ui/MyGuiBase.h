@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "framework/MyAssetBundleManager.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,8 @@ enum class EBaseState : int32_t {
 // Derived classes call the base first in every lifecycle override.
 class MyGuiBase {
 public:
+    using AssetBundle = MyAssetBundleManager::AssetBundle;
+
     explicit MyGuiBase(std::string templateName);
     virtual ~MyGuiBase() = default;
     MyGuiBase(const MyGuiBase&) = delete;
@@ -42,6 +46,7 @@ public:
     // The root object exists, is itself active, and the element is not idle.
     bool IsActive() const;
     const std::string& TemplateName() const { return mTemplateName; }
+    const std::shared_ptr<AssetBundle>& Bundle() const { return mAssetBundle; }
     bool IsUseAssetBundle() const { return !mAssetBundleURL.empty(); }
     const std::string& AssetBundleURL() const { return mAssetBundleURL; }
     int AssetBundleVersion() const { return mAssetBundleVersion; }
@@ -64,19 +69,27 @@ public:
     virtual void OnGuiDestroy();
 
 protected:
-    // A copy of the resource template at `path` under `layer` with the template's own local layout,
-    // named `name`; null, after "[className] OnGuiInit(): Could not find file ..." when it is missing.
-    static engine::GameObject* _CopyTemplate(std::string_view className, const std::string& path, engine::GameObject* layer,
-        const std::string& name);
+    // A copy of the template under `layer` with the template's own local layout: the resource at
+    // `directory` + template name, or the bundle's asset of that name when a bundle address is set.
+    // Named `name` when one is given. Null, after an error line naming `className`, when it is missing.
+    engine::GameObject* _CopyTemplate(std::string_view className, std::string_view directory, engine::GameObject* layer,
+        const std::string& name) const;
+    // The bundle cache's completion.
+    void _OnLoadAssetBundleComplete(std::shared_ptr<AssetBundle> bundle);
 
     EBaseState mState { EBaseState::Idle };
     engine::Handle<engine::GameObject> mRootObject;
+    std::shared_ptr<AssetBundle> mAssetBundle;
     std::string mAssetBundleURL;
     std::string mTemplateName;
     int mAssetBundleVersion { 0 };
     bool mIsAssetBundleLoading { false };
     bool mIsAssetBundleLoaded { false };
     bool mIsLoaded { false };
+
+private:
+    // Bundle loads answer later through weak copies: an element gone by then hears nothing.
+    std::shared_ptr<MyGuiBase*> _life { std::make_shared<MyGuiBase*>(this) };
 };
 
 } // namespace MyClasses::UI

@@ -16,7 +16,7 @@ void MyGuiHUD::OnGuiInit()
     engine::GameObject* layer = MyGuiManager::Instance()->CanvasOnTopHUD();
     engine::GameObject* root = MyUtilities::FindObjectInFirstLayer(layer, mTemplateName);
     if (!root)
-        root = _CopyTemplate("MyGuiHUD", MyGuiManager::HUD_DIRECTORY + mTemplateName, layer, mTemplateName);
+        root = _CopyTemplate("MyGuiHUD", MyGuiManager::HUD_DIRECTORY, layer, mTemplateName);
     mRootObject = root;
     if (root)
         root->SetActive(false);

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/events/EventSystem.h"
+#include "framework/MyAssetBundleManager.h"
 #include "framework/MyComponentSingleton.h"
 #include "framework/MyPrivateCoroutiner.h"
 #include "framework/MyUtilities.h"
@@ -316,6 +317,9 @@ void MyGuiManager::_UpdateEngineScene()
         record->SetState(EEngineSceneState::Load);
         [[fallthrough]];
     case EEngineSceneState::Load:
+        if (_HasCoreBundle())
+            MyAssetBundleManager::Load(mCoreAssetBundleConfig->URL, mCoreAssetBundleConfig->Version, nullptr,
+                MyAssetBundleManager::ECacheMode::UnremovableCache);
         mEngineSceneLoad = nullptr;
         if (ActiveSceneName() != record->Name())
             mEngineSceneLoad = engine::SceneManager::LoadSceneAsync(record->Name());
@@ -457,12 +461,21 @@ void MyGuiManager::_InitCamera()
     mCameraUI->GetTransform()->SetPosition({ reference.x * 0.5f, reference.y * 0.5f, -mCanvas->PlaneDistance() });
 }
 
-engine::GameObject* MyGuiManager::_CopySpecial(const char* operation, const char* name, engine::GameObject* (*createTemplate)())
+engine::GameObject* MyGuiManager::_CopySpecial(const char* operation, const char* name, const char* label,
+    engine::GameObject* (*createTemplate)())
 {
+    const std::string prefix = std::string("[MyGuiManager] ") + operation + "(): ";
+    if (_HasCoreBundle()) {
+        auto bundle = MyAssetBundleManager::Get(mCoreAssetBundleConfig->URL, mCoreAssetBundleConfig->Version);
+        if (auto source = bundle ? bundle->LoadAsset(name) : nullptr)
+            return engine::Instantiate(source);
+        engine::Log::Error(prefix + "Could not get asset bundle which contains " + label + ". A template was created instead.");
+        return createTemplate();
+    }
     const std::string path = std::string(SPECIAL_DIRECTORY) + name;
     if (auto source = engine::Resources::Load<engine::Template>(path))
         return engine::Instantiate(source);
-    engine::Log::Error(std::string("[MyGuiManager] ") + operation + "(): Could not find file \"" + path + "\". A template was created instead.");
+    engine::Log::Error(prefix + "Could not find file \"" + path + "\". A template was created instead.");
     return createTemplate();
 }
 
@@ -473,7 +486,7 @@ void MyGuiManager::_InitSceneFading()
     mCurrentSceneFading = std::make_unique<MyGuiSceneFading>();
     engine::GameObject* root = MyUtilities::FindObjectInFirstLayer(mCanvasOnTop->GetGameObject(), MyGuiSceneFading::TEMPLATE_NAME);
     if (!root)
-        root = _CopySpecial("_InitSceneFading", MyGuiSceneFading::TEMPLATE_NAME, &MyGuiSceneFading::CreateTemplate);
+        root = _CopySpecial("_InitSceneFading", MyGuiSceneFading::TEMPLATE_NAME, "Scene Fading", &MyGuiSceneFading::CreateTemplate);
     root->SetName(MyGuiSceneFading::TEMPLATE_NAME);
     root->GetTransform()->SetParent(mCanvasSceneFading->GetTransform(), false);
     mCurrentSceneFading->SetRootObject(root);
@@ -487,7 +500,7 @@ void MyGuiManager::_InitPopupOverlay()
     mCurrentPopupOverlay = std::make_unique<MyGuiPopupOverlay>();
     engine::GameObject* root = MyUtilities::FindObjectInFirstLayer(mCanvasOnTopPopup.Get(), MyGuiPopupOverlay::TEMPLATE_NAME);
     if (!root)
-        root = _CopySpecial("_InitPopupOverlay", MyGuiPopupOverlay::TEMPLATE_NAME, &MyGuiPopupOverlay::CreateTemplate);
+        root = _CopySpecial("_InitPopupOverlay", MyGuiPopupOverlay::TEMPLATE_NAME, "Popup Overlay", &MyGuiPopupOverlay::CreateTemplate);
     root->SetName(MyGuiPopupOverlay::TEMPLATE_NAME);
     root->SetActive(false);
     root->GetTransform()->SetParent(mCanvasOnTopPopup->GetTransform(), false);

@@ -132,8 +132,10 @@ private:
     // An engine-scene layer ("Canvas", "CanvasOnTop"), else a code-built one after the error line.
     engine::Canvas* _FindOrBuildCanvas(const char* name, int sortingOrder);
     engine::GameObject* _FindOrCreateLayer(const char* name);
-    // "Templates/Gui/Specials/<name>" copied, or the code-built stand-in after the error line.
-    engine::GameObject* _CopySpecial(const char* operation, const char* name, engine::GameObject* (*createTemplate)());
+    // The special template `name`: from the core bundle when one is set, else from "Templates/Gui/Specials/";
+    // when it cannot be had, the code-built stand-in after an error line naming `operation` and `label`.
+    engine::GameObject* _CopySpecial(const char* operation, const char* name, const char* label, engine::GameObject* (*createTemplate)());
+    bool _HasCoreBundle() const { return mCoreAssetBundleConfig && !mCoreAssetBundleConfig->URL.empty(); }
 
     // Screens.
     void _UpdateScene(float deltaTime);

@@ -50,7 +50,8 @@ void MyGuiPopup::OnGuiInit()
         const std::string name = mIsRepeatable
             ? mTemplateName + "_Reaptable (" + std::to_string(engine::Random::Range(0, 2147483647)) + ")"
             : mTemplateName;
-        root = _CopyTemplate(CLASS_NAME, MyGuiManager::POPUP_DIRECTORY + mTemplateName, layer, name);
+        // A copy from a bundle keeps the name the bundle gives it, unless it is repeatable.
+        root = _CopyTemplate(CLASS_NAME, MyGuiManager::POPUP_DIRECTORY, layer, IsUseAssetBundle() && !mIsRepeatable ? "" : name);
         if (!root)
             root = CreateStandIn(name, layer);
     }

@@ -40,7 +40,7 @@ void MyGuiScene::OnGuiInit()
     engine::GameObject* layer = canvas ? canvas->GetGameObject() : nullptr;
     engine::GameObject* root = MyUtilities::FindObjectInFirstLayer(layer, mTemplateName);
     if (!root)
-        root = _CopyTemplate(CLASS_NAME, MyGuiManager::SCENE_DIRECTORY + mTemplateName, layer, mTemplateName);
+        root = _CopyTemplate(CLASS_NAME, MyGuiManager::SCENE_DIRECTORY, layer, mTemplateName);
     mRootObject = root;
     if (root)
         root->SetActive(false);

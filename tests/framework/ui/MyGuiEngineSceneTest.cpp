@@ -142,3 +142,30 @@ TEST_F(MyGuiEngineSceneTest, ExistingLayersAndScreensOfTheSceneDataAreUsed)
     EXPECT_EQ(Manager()->Camera()->GetTransform()->Position(), glm::vec3(960, 540, -100));
     EXPECT_EQ(Manager()->Canvas()->WorldCamera(), Manager()->Camera());
 }
+
+TEST_F(MyGuiEngineSceneTest, TemplatesComeFromBundlesWhenAddressesAreSet)
+{
+    const std::string marker = R"(, "children": [ { "name": "FromBundle" } ] })";
+    auto withMarker = [&](std::string json) { return json.substr(0, json.rfind('}')) + marker; };
+    Files->Write("../bundle.json", "{ \"assets\": { \"SceneB\": " + withMarker(GuiFiles::Screen("SceneB")) + ", \"PlainPopup\": "
+            + withMarker(GuiFiles::Popup("PlainPopup")) + " } }");
+    const std::string url = "file://" + (DataDir / "bundle.json").string();
+    Manager()->SetAssetBundleForCore("file://" + (DataDir / "nowhere.json").string(), 1);
+    Manager()->SetAssetBundleForScene(SCENE_B, url, 1);
+    Manager()->SetAssetBundleForPopup(PLAIN, url, 1);
+    BootToSceneA();
+    EXPECT_TRUE(Logs.Contains("[MyGuiManager] _InitSceneFading(): Could not get asset bundle which contains Scene Fading. A template was created instead."));
+    EXPECT_TRUE(Logs.Contains("[MyGuiManager] _InitPopupOverlay(): Could not get asset bundle which contains Popup Overlay. A template was created instead."));
+    EXPECT_FALSE(Scene(SCENE_A)->IsUseAssetBundle());
+
+    Manager()->ShowScene(SCENE_B);
+    ASSERT_TRUE(StepUntil([&] { return Scene(SCENE_B)->State() == EBaseState::Update; }));
+    EXPECT_TRUE(Scene(SCENE_B)->Bundle());
+    EXPECT_TRUE(MyClasses::MyUtilities::FindObjectInFirstLayer(Scene(SCENE_B)->RootObject(), "FromBundle"));
+
+    TestPopup* popup = Show(PLAIN);
+    EXPECT_EQ(popup->State(), EBaseState::Enter) << "the screen's load left the bundle cached: it answers at once";
+    ASSERT_TRUE(StepUntil([&] { return popup->State() == EBaseState::Update; }));
+    EXPECT_TRUE(MyClasses::MyUtilities::FindObject(popup->RootObject(), "FromBundle"));
+    EXPECT_FALSE(Manager()->ShowRepeatablePopup(DIALOG)->IsUseAssetBundle());
+}
