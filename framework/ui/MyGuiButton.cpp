@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "framework/MyPrivateCoroutiner.h"
 #include "framework/MyResourceManager.h"
+#include "framework/MySoundManager.h"
 #include "framework/MyUtilities.h"
 #include "framework/ui/MyGuiTouchZone.h"
 
@@ -376,7 +377,17 @@ void MyGuiButton::_ProcessTap(bool isDoubleClick)
 
 void MyGuiButton::_PlayClickSound()
 {
-    // Sound manager pending.
+    switch (mClickSoundType) {
+    case ESoundType::None: return;
+    case ESoundType::ResourcesPath:
+        if (!mClickSoundResourcePath.empty())
+            MySoundManager::Instance()->PlaySFX(mClickSoundResourcePath, mClickSoundDelayTime, mClickSoundLocalVolume);
+        return;
+    case ESoundType::AudioClip:
+        if (mClickSoundAudioClip)
+            MySoundManager::Instance()->PlaySFX(mClickSoundAudioClip, mClickSoundDelayTime, mClickSoundLocalVolume);
+        return;
+    }
 }
 
 void MyGuiButton::_OnPressScaleUpComplete()

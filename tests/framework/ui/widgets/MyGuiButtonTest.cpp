@@ -2,7 +2,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/MyResourceManager.h"
+#include "framework/MySoundManager.h"
 #include "framework/ui/MyGuiButton.h"
 
 #include <algorithm>
@@ -291,6 +295,42 @@ TEST_F(ButtonTest, SelfClickRaisesAClickWithTheButtonAsPressedObject)
     // A tap reaches the toolkit button's listeners once, through the toolkit's own click handling.
     Tap(INSIDE);
     EXPECT_EQ(toolkitClicks, 2);
+}
+
+TEST_F(ButtonTest, ClickSoundPlaysForEachProcessedTapOnly)
+{
+    using ESoundType = MyGuiButton::ESoundType;
+    struct Case {
+        const char* Name;
+        ESoundType Sound;
+        std::string Path;
+        bool Interactable;
+        size_t Played;
+    };
+    const Case cases[] = {
+        { "by path", ESoundType::ResourcesPath, "Sounds/sfx_click", true, 1 },
+        { "by clip", ESoundType::AudioClip, "", true, 1 },
+        { "empty path", ESoundType::ResourcesPath, "", true, 0 },
+        { "none", ESoundType::None, "Sounds/sfx_click", true, 0 },
+        { "tap dropped", ESoundType::ResourcesPath, "Sounds/sfx_click", false, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* sounds = MyClasses::MySoundManager::Instance();
+        auto* button = MakeButton();
+        button->SetSoundType(c.Sound);
+        button->SetSoundResourcePath(c.Path);
+        button->SetSoundAudioClip(engine::Resources::Load<engine::AudioClip>("Sounds/sfx_click"));
+        button->Button()->SetInteractable(c.Interactable);
+        Step();
+        Tap(INSIDE);
+        size_t playing = 0;
+        for (auto* channel : sounds->GetGameObject()->GetComponents<engine::AudioSource>())
+            playing += channel->IsPlaying() && channel->Clip() ? 1 : 0;
+        EXPECT_EQ(playing, c.Played);
+        engine::DestroyImmediate(button->GetGameObject());
+        sounds->StopAllSFXs();
+    }
 }
 
 TEST_F(ButtonTest, LooksSetMaterialsAndOpacity)
