@@ -20,6 +20,7 @@
 #include "framework/MyUtilities.h"
 #include "framework/ui/MyGuiConfigEngineScenes.h"
 #include "framework/ui/MyGuiConfigPopups.h"
+#include "framework/ui/MyGuiLoadingIndicator.h"
 #include "framework/ui/MyGuiPopupOverlay.h"
 #include "framework/ui/MyGuiSceneFading.h"
 
@@ -218,7 +219,7 @@ void MyGuiManager::SetAssetBundleForPopup(EPopupID popupID, const std::string& u
 
 bool MyGuiManager::IsShowingLoadingIndicator() const
 {
-    return false;
+    return mCurrentLoadingIndicator && mCurrentLoadingIndicator->IsActive();
 }
 
 bool MyGuiManager::IsTouchingOnUI() const
@@ -365,6 +366,8 @@ void MyGuiManager::_UnloadEngineScene()
     mListPopup.clear();
     mCurrentPopup = nullptr;
     mCurrentFloatPopup = nullptr;
+    mListFlyingMessage.clear();
+    mCurrentFlyingMessage = nullptr;
     mEngineSceneUnloadUnusedAsset = engine::Resources::UnloadUnusedAsync();
 }
 
@@ -505,6 +508,90 @@ void MyGuiManager::_InitPopupOverlay()
     root->SetActive(false);
     root->GetTransform()->SetParent(mCanvasOnTopPopup->GetTransform(), false);
     mCurrentPopupOverlay->SetRootObject(root);
+}
+
+// ---- Loading indicator and messages ----------------------------------------------------------------
+
+MyGuiLoadingIndicator* MyGuiManager::_InitLoadingIndicator()
+{
+    if (mCurrentLoadingIndicator && mCurrentLoadingIndicator->RootObject())
+        return mCurrentLoadingIndicator.get();
+    mCurrentLoadingIndicator = std::make_unique<MyGuiLoadingIndicator>();
+    engine::GameObject* root = MyUtilities::FindObjectInFirstLayer(mCanvasOnTopLoadingIndicator.Get(), MyGuiLoadingIndicator::TEMPLATE_NAME);
+    if (!root)
+        root = _CopySpecial("_InitLoadingIndicator", MyGuiLoadingIndicator::TEMPLATE_NAME, "Loading Indicator", &MyGuiLoadingIndicator::CreateTemplate);
+    mCurrentLoadingIndicator->Initialize(root);
+    root->SetName(MyGuiLoadingIndicator::TEMPLATE_NAME);
+    root->SetActive(false);
+    if (mCanvasOnTopLoadingIndicator)
+        root->GetTransform()->SetParent(mCanvasOnTopLoadingIndicator->GetTransform(), false);
+    return mCurrentLoadingIndicator.get();
+}
+
+int MyGuiManager::ShowLoadingIndicator()
+{
+    return _InitLoadingIndicator()->ShowSimple(-1, nullptr);
+}
+
+int MyGuiManager::ShowLoadingIndicator(float timeOut, Action timeOutCallback)
+{
+    return _InitLoadingIndicator()->ShowSimple(timeOut, std::move(timeOutCallback));
+}
+
+void MyGuiManager::ShowLoadingIndicatorWithTips(const std::string& tips, const std::string& description, bool isThreeDots,
+    Action cancelCallback)
+{
+    _InitLoadingIndicator()->ShowTips(tips, description, isThreeDots, -1, nullptr, std::move(cancelCallback));
+}
+
+void MyGuiManager::ShowLoadingIndicatorWithTips(const std::string& tips, const std::string& description, bool isThreeDots, float timeOut,
+    Action timeOutCallback, Action cancelCallback)
+{
+    _InitLoadingIndicator()->ShowTips(tips, description, isThreeDots, timeOut, std::move(timeOutCallback), std::move(cancelCallback));
+}
+
+void MyGuiManager::HideLoadingIndicator(double minLiveTime)
+{
+    if (mCurrentLoadingIndicator)
+        mCurrentLoadingIndicator->Hide(static_cast<float>(minLiveTime));
+}
+
+void MyGuiManager::HideLoadingIndicator(int loadingID, double minLiveTime)
+{
+    if (mCurrentLoadingIndicator)
+        mCurrentLoadingIndicator->HideSimple(loadingID, static_cast<float>(minLiveTime));
+}
+
+void MyGuiManager::ShowFlyingMessage(const std::string& content, MyGuiFlyingMessage::EType type)
+{
+    _InitFlyingMessage()->Show(content, type);
+}
+
+MyGuiFlyingMessage* MyGuiManager::_InitFlyingMessage()
+{
+    // A message whose object went with its canvas is of no more use.
+    std::erase_if(mListFlyingMessage, [](auto& message) { return !message->RootObject(); });
+    mCurrentFlyingMessage = nullptr;
+    for (auto& message : mListFlyingMessage) {
+        if (message->IsPlaying())
+            continue;
+        message->RootObject()->SetActive(!mCurrentFlyingMessage);
+        if (!mCurrentFlyingMessage)
+            mCurrentFlyingMessage = message.get();
+    }
+    if (!mCurrentFlyingMessage) {
+        auto message = std::make_unique<MyGuiFlyingMessage>();
+        engine::GameObject* root
+            = _CopySpecial("_InitFlyingMessage", MyGuiFlyingMessage::TEMPLATE_NAME, "Flying Message", &MyGuiFlyingMessage::CreateTemplate);
+        root->SetName(MyGuiFlyingMessage::TEMPLATE_NAME);
+        if (mCanvasOnTop)
+            root->GetTransform()->SetParent(mCanvasOnTop->GetTransform(), false);
+        message->SetRootObject(root);
+        mCurrentFlyingMessage = message.get();
+        mListFlyingMessage.push_back(std::move(message));
+    }
+    mCurrentFlyingMessage->Transform()->SetAsLastSibling();
+    return mCurrentFlyingMessage;
 }
 
 // ---- Screens ----------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "framework/ui/MyGuiConfigPopup.h"
 #include "framework/ui/MyGuiEngineScene.h"
+#include "framework/ui/MyGuiFlyingMessage.h"
 #include "framework/ui/MyGuiIds.h"
 #include "framework/ui/MyGuiPopup.h"
 #include "framework/ui/MyGuiScene.h"
@@ -28,6 +29,7 @@ class Routine;
 
 namespace MyClasses::UI {
 
+class MyGuiLoadingIndicator;
 class MyGuiPopupOverlay;
 class MyGuiSceneFading;
 
@@ -70,6 +72,7 @@ public:
     // The popup that receives the back key.
     MyGuiPopup* CurrentPopup() const { return mCurrentPopup.get(); }
     MyGuiPopup* CurrentFloatPopup() const { return mCurrentFloatPopup.get(); }
+    MyGuiLoadingIndicator* CurrentLoadingIndicator() const { return mCurrentLoadingIndicator.get(); }
     const std::vector<std::shared_ptr<MyGuiPopup>>& ListPopup() const { return mListPopup; }
     const std::vector<MyGuiScene*>& ListScene() const { return mListScene; }
     bool IsShowingLoadingIndicator() const;
@@ -112,6 +115,23 @@ public:
     // Moves the dimming overlay below the top shown popup (or the loading indicator), now and a frame later.
     void UpdatePopupOverlay();
 
+    // The simple indicator: each call registers one showing and gives its loading id. With a time-out
+    // above 0 (seconds of game time) the showing ends by itself, and then the callback runs.
+    int ShowLoadingIndicator();
+    int ShowLoadingIndicator(float timeOut, Action timeOutCallback = nullptr);
+    void ShowLoadingIndicatorWithTips(const std::string& tips, const std::string& description, bool isThreeDots,
+        Action cancelCallback = nullptr);
+    void ShowLoadingIndicatorWithTips(const std::string& tips, const std::string& description, bool isThreeDots, float timeOut,
+        Action timeOutCallback = nullptr, Action cancelCallback = nullptr);
+    // Drops every showing (no pending time-out calls back) and hides the indicator once it has been up
+    // for `minLiveTime` seconds. Nothing when no indicator was ever made.
+    void HideLoadingIndicator(double minLiveTime = 0.15);
+    // Drops one showing; the indicator hides when none is left.
+    void HideLoadingIndicator(int loadingID, double minLiveTime = 0.15);
+
+    // A short text flying over everything, on a free message of the pool.
+    void ShowFlyingMessage(const std::string& content, MyGuiFlyingMessage::EType type = MyGuiFlyingMessage::EType::ShortFlyFromBot);
+
 protected:
     void Awake() override;
     void Update() override;
@@ -143,6 +163,10 @@ private:
     void _AddSceneIntoSceneStack(MyGuiScene* scene);
     void _EnterScene();
     void _SwitchToNextScene();
+
+    // Loading indicator and messages.
+    MyGuiLoadingIndicator* _InitLoadingIndicator();
+    MyGuiFlyingMessage* _InitFlyingMessage();
 
     // Popups.
     std::shared_ptr<MyGuiPopup> _ShowPopup(EPopupID popupID, bool isRepeatable, std::any attachedData, Action onCloseCallback);
@@ -188,6 +212,9 @@ private:
     std::unique_ptr<MyGuiPopupOverlay> mCurrentPopupOverlay;
     std::shared_ptr<MyGuiPopup> mCurrentPopup;
     std::shared_ptr<MyGuiPopup> mCurrentFloatPopup;
+    std::unique_ptr<MyGuiLoadingIndicator> mCurrentLoadingIndicator;
+    std::vector<std::unique_ptr<MyGuiFlyingMessage>> mListFlyingMessage;
+    MyGuiFlyingMessage* mCurrentFlyingMessage { nullptr };
     std::shared_ptr<engine::AsyncOperation> mEngineSceneUnloadUnusedAsset;
     std::shared_ptr<engine::AsyncOperation> mEngineSceneLoad;
     Action mOnScenePreEnterCallback;

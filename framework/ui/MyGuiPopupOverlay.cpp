@@ -3,7 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
 #include "framework/MyUtilities.h"
+#include "framework/ui/MyGuiButton.h"
 #include "framework/ui/MyGuiManager.h"
 
 namespace MyClasses::UI {
@@ -33,6 +35,18 @@ void MyGuiPopupOverlay::Show()
     _isShown = true;
     if (auto* animator = _TakeAnimator(); animator && isAppearing)
         animator->Play("Show");
+    auto& click = _TakeButton()->OnEventPointerClick();
+    click.RemoveAllListeners();
+    click.AddListener([this](const engine::PointerEventData& eventData) { _OnClickClose(eventData); });
+}
+
+MyGuiButton* MyGuiPopupOverlay::_TakeButton()
+{
+    if (!mButton)
+        mButton = mRootObject->GetComponent<MyGuiButton>();
+    if (!mButton)
+        mButton = mRootObject->AddComponent<MyGuiButton>();
+    return mButton.Get();
 }
 
 void MyGuiPopupOverlay::Hide()
@@ -55,10 +69,15 @@ engine::GameObject* MyGuiPopupOverlay::CreateTemplate()
     auto* image = root->AddComponent<engine::Image>();
     image->SetColor({ 0.0f, 0.0f, 0.0f, 0.5f });
     image->SetRaycastTarget(true);
+    root->AddComponent<engine::Button>()->SetTransition(engine::Selectable::Transition::None);
+    auto* button = root->AddComponent<MyGuiButton>();
+    button->SetPressAnimationType(MyGuiButton::EAnimationType::None);
+    button->SetClickAnimationType(MyGuiButton::EAnimationType::None);
+    button->SetSoundResourcePath("");
     return root;
 }
 
-void MyGuiPopupOverlay::_OnClickClose(engine::PointerEventData&)
+void MyGuiPopupOverlay::_OnClickClose(const engine::PointerEventData&)
 {
     auto* manager = MyGuiManager::Instance();
     if (manager->IsShowingLoadingIndicator() || !manager->IsClosePopupByClickingOutside())

@@ -31,7 +31,8 @@ public:
     static engine::GameObject* CreateTemplate();
 
 private:
-    void _OnClickClose(engine::PointerEventData& eventData);
+    void _OnClickClose(const engine::PointerEventData& eventData);
+    MyGuiButton* _TakeButton();
     engine::Animator* _TakeAnimator();
 
     engine::Handle<engine::GameObject> mRootObject;

@@ -308,7 +308,11 @@ void GuiTest::Tap(engine::GameObject* go)
     rect->GetWorldCorners(corners);
     glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
     auto* canvas = go->GetComponentInParent<engine::Canvas>()->RootCanvas();
-    glm::vec2 screen = glm::vec2(canvas->WorldToScreenMatrix() * glm::vec4(middle, 1.0f));
+    TapAt(glm::vec2(canvas->WorldToScreenMatrix() * glm::vec4(middle, 1.0f)));
+}
+
+void GuiTest::TapAt(glm::vec2 screen)
+{
     engine::Input::InjectPointerDown(screen);
     Step();
     engine::Input::InjectPointerUp(screen);

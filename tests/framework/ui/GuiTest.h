@@ -116,6 +116,8 @@ protected:
     TestPopup* Show(MyClasses::UI::EPopupID id, std::function<void()> onClose = nullptr);
     // Presses and releases over the middle of the object's rect, one frame each.
     void Tap(engine::GameObject* go);
+    // In screen pixels, origin bottom-left.
+    void TapAt(glm::vec2 screen);
     void PressBackKey();
     engine::GameObject* Overlay();
 

@@ -6,7 +6,9 @@
 #include "framework/ui/MyGuiPopupOverlay.h"
 #include "framework/ui/MyGuiSceneFading.h"
 
+#include <chrono>
 #include <fmt/format.h>
+#include <thread>
 
 using namespace guitest;
 using namespace MyClasses::UI;
@@ -159,7 +161,11 @@ TEST_F(MyGuiEngineSceneTest, TemplatesComeFromBundlesWhenAddressesAreSet)
     EXPECT_FALSE(Scene(SCENE_A)->IsUseAssetBundle());
 
     Manager()->ShowScene(SCENE_B);
-    ASSERT_TRUE(StepUntil([&] { return Scene(SCENE_B)->State() == EBaseState::Update; }));
+    // The bundle is read on a background job: give it real time, not just frames.
+    ASSERT_TRUE(StepUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Scene(SCENE_B)->State() == EBaseState::Update;
+    }, 5000));
     EXPECT_TRUE(Scene(SCENE_B)->Bundle());
     EXPECT_TRUE(MyClasses::MyUtilities::FindObjectInFirstLayer(Scene(SCENE_B)->RootObject(), "FromBundle"));
 

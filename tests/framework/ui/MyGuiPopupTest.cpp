@@ -170,3 +170,21 @@ TEST_F(MyGuiPopupTest, EnteringScreenHidesPopupsButNotFloatPopupsOrOnesStillLoad
     Manager()->HideAllPopups(false, true);
     UntilState(floating.get(), EBaseState::Invisible);
 }
+
+TEST_F(MyGuiPopupTest, ATapOnTheOverlayClosesTheCurrentPopupOnlyWhenAskedAndSettled)
+{
+    TestPopup* popup = Show(ANIMATED);
+    Step(2);
+    ASSERT_EQ(popup->State(), EBaseState::Visible);
+    Manager()->SetIsClosePopupByClickingOutside(true);
+    TapAt({ 60, 60 });
+    EXPECT_NE(popup->State(), EBaseState::Exit) << "still showing itself";
+    UntilState(popup, EBaseState::Update);
+
+    Manager()->SetIsClosePopupByClickingOutside(false);
+    TapAt({ 60, 60 });
+    EXPECT_EQ(popup->State(), EBaseState::Update);
+    Manager()->SetIsClosePopupByClickingOutside(true);
+    TapAt({ 60, 60 });
+    EXPECT_TRUE(popup->State() == EBaseState::Exit || popup->State() == EBaseState::Invisible);
+}

@@ -1,0 +1,125 @@
+#include "support/EngineTest.h"
+
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
+#include "engine/render/Display.h"
+#include "engine/ui/Canvas.h"
+#include "framework/MyUtilities.h"
+#include "framework/ui/MyGuiManager.h"
+#include "framework/ui/MyGuiSamplePopup.h"
+#include "framework/ui/MyGuiSampleScene.h"
+
+#include <functional>
+#include <set>
+
+using namespace MyClasses::UI;
+
+namespace {
+// The shipped game booted as the shell boots it, on a headless display of the design size.
+class BootAndPopupTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Display = engine::Display::CreateHeadless(1920, 1080);
+        ASSERT_NE(Display, nullptr);
+    }
+
+    void TearDown() override
+    {
+        EngineTest::TearDown();
+        Display.reset();
+    }
+
+    bool StepUntil(const std::function<bool()>& done, int limit = 600)
+    {
+        for (int i = 0; i < limit && !done(); ++i)
+            Step();
+        return done();
+    }
+
+    static MyGuiManager* Manager() { return MyGuiManager::Instance(); }
+
+    void Tap(engine::GameObject* go)
+    {
+        glm::vec3 corners[4];
+        go->GetRectTransform()->GetWorldCorners(corners);
+        auto* canvas = go->GetComponentInParent<engine::Canvas>()->RootCanvas();
+        glm::vec2 at = glm::vec2(canvas->WorldToScreenMatrix() * glm::vec4((corners[0] + corners[2]) * 0.5f, 1.0f));
+        engine::Input::InjectPointerDown(at);
+        Step();
+        engine::Input::InjectPointerUp(at);
+        Step();
+    }
+
+    void PressBack()
+    {
+        engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+        Step();
+        engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+        Step();
+    }
+
+    std::shared_ptr<MyGuiPopup> SamplePopup()
+    {
+        for (auto& popup : Manager()->ListPopup())
+            if (popup && popup->ID() == MyGuiSamplePopup::ID_SAMPLE)
+                return popup;
+        return nullptr;
+    }
+
+    bool IsIn(const MyGuiBase* element, EBaseState state) { return element && element->State() == state; }
+
+    // Distinct colours over a coarse grid of the last frame.
+    size_t Colours()
+    {
+        std::set<uint32_t> seen;
+        for (int y = 20; y < 1080; y += 80)
+            for (int x = 20; x < 1920; x += 80)
+                if (auto p = Display->ReadPixel(x, y))
+                    seen.insert(p->r | p->g << 8 | p->b << 16);
+        return seen.size();
+    }
+
+    std::unique_ptr<engine::Display> Display;
+};
+} // namespace
+
+TEST_F(BootAndPopupTest, BootsToTheSampleScreenAndOpensAndClosesItsPopup)
+{
+    engine::SceneManager::LoadSceneAsync("MainEngineScene");
+    ASSERT_TRUE(StepUntil([&] { return IsIn(Manager()->CurrentScene(), EBaseState::Update); }));
+    auto* screen = dynamic_cast<MyGuiSampleScene*>(Manager()->CurrentScene());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Manager()->CurrentHUD() && Manager()->CurrentHUD()->RootObject()->ActiveSelf());
+    EXPECT_GT(Colours(), 3u) << "the screen is drawn";
+    const auto plain = Display->ReadPixel(200, 540);
+
+    auto* openButton = MyClasses::MyUtilities::FindObject(screen->RootObject(), "Something/ButtonTest");
+    ASSERT_TRUE(openButton);
+    Tap(openButton);
+    ASSERT_TRUE(StepUntil([&] { return IsIn(SamplePopup().get(), EBaseState::Update); }));
+    auto popup = SamplePopup();
+    Step(12);
+    const auto dimmed = Display->ReadPixel(200, 540);
+    ASSERT_TRUE(plain && dimmed);
+    EXPECT_LT(dimmed->r + dimmed->g + dimmed->b, plain->r + plain->g + plain->b) << "the overlay dims the screen";
+    EXPECT_TRUE(Display->SaveScreenshot(DataDir / "popup.png"));
+
+    Tap(MyClasses::MyUtilities::FindObject(popup->RootObject(), "Container/ButtonClose"));
+    ASSERT_TRUE(StepUntil([&] { return IsIn(popup.get(), EBaseState::Idle); }));
+    EXPECT_FALSE(popup->RootObject()->ActiveSelf());
+    Step(20);
+    EXPECT_EQ(Display->ReadPixel(200, 540), plain) << "the overlay is gone";
+
+    Tap(openButton);
+    ASSERT_TRUE(StepUntil([&] { return IsIn(popup.get(), EBaseState::Update); }));
+    EXPECT_EQ(SamplePopup(), popup) << "the parked popup is reused";
+    PressBack();
+    ASSERT_TRUE(StepUntil([&] { return IsIn(popup.get(), EBaseState::Idle); }));
+    PressBack();
+    Step(5);
+    EXPECT_EQ(Manager()->CurrentScene(), screen) << "nothing to go back to from the first screen";
+    EXPECT_EQ(screen->State(), EBaseState::Update);
+}
