@@ -358,17 +358,40 @@ void MyGuiManager::_UnloadEngineScene()
 {
     MyGuiEngineScene* record = mCurrentEngineScene;
     mCurrentPopupOverlay.reset();
-    if (auto* hud = record->HUD(); hud && hud->IsLoaded())
-        hud->SetState(EBaseState::Exit);
+    // Whatever is entered leaves, so that no listener of it outlives it; their objects go with the
+    // engine scene, or are found again when the same one stays loaded.
+    if (auto* hud = record->HUD(); hud && hud->IsLoaded()) {
+        if (hud->State() == EBaseState::Update)
+            hud->OnGuiExit();
+        hud->SetState(EBaseState::Invisible);
+        hud->OnGuiInvisible();
+    }
     for (auto& scene : record->ListScene())
         scene->OnGuiDestroy();
-    // The popups go with the engine scene; nothing may keep pointing at them.
+    for (auto& popup : mListPopup)
+        if (popup)
+            _DropPopup(*popup);
     mListPopup.clear();
     mCurrentPopup = nullptr;
     mCurrentFloatPopup = nullptr;
     mListFlyingMessage.clear();
     mCurrentFlyingMessage = nullptr;
     mEngineSceneUnloadUnusedAsset = engine::Resources::UnloadUnusedAsync();
+}
+
+void MyGuiManager::_DropPopup(MyGuiPopup& popup)
+{
+    if (popup._isEntered) {
+        popup.OnGuiExit();
+        popup._isEntered = false;
+    }
+    engine::GameObject* root = popup.RootObject();
+    if (!root)
+        return;
+    if (popup.IsRetainable())
+        root->SetActive(false);
+    else
+        engine::Destroy(root);
 }
 
 bool MyGuiManager::_InitFlaggedScenes()
@@ -1012,7 +1035,7 @@ engine::Routine MyGuiManager::_DoUpdatePopupOverlay()
     engine::Handle<MyGuiManager> self(this);
     _PlacePopupOverlay();
     co_await engine::NextFrame {};
-    if (!self || !mCurrentPopupOverlay || !mCurrentPopupOverlay->RootObject())
+    if (!self || !mCurrentPopupOverlay || !mCurrentPopupOverlay->RootObject() || !mCanvasOnTopPopup)
         co_return;
     if (IsShowingLoadingIndicator() || _IsPopupAboveIdle())
         _PlacePopupOverlay();

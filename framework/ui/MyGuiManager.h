@@ -144,6 +144,8 @@ private:
     static std::unique_ptr<T> _CreateElement(const std::string& className, const engine::ArgList& args);
     void _UpdateEngineScene();
     void _UnloadEngineScene();
+    // Leaves an entered popup and parks or destroys its object, for an engine scene that goes.
+    static void _DropPopup(MyGuiPopup& popup);
     void _InitCanvas();
     void _InitCamera();
     void _InitSceneFading();

@@ -37,7 +37,7 @@ void MyGuiPopupOverlay::Show()
         animator->Play("Show");
     auto& click = _TakeButton()->OnEventPointerClick();
     click.RemoveAllListeners();
-    click.AddListener([this](const engine::PointerEventData& eventData) { _OnClickClose(eventData); });
+    click.AddListener(&MyGuiPopupOverlay::_OnClickClose);
 }
 
 MyGuiButton* MyGuiPopupOverlay::_TakeButton()

@@ -31,7 +31,8 @@ public:
     static engine::GameObject* CreateTemplate();
 
 private:
-    void _OnClickClose(const engine::PointerEventData& eventData);
+    // Static: the listener stays on the object, which may outlive this record.
+    static void _OnClickClose(const engine::PointerEventData& eventData);
     MyGuiButton* _TakeButton();
     engine::Animator* _TakeAnimator();
 

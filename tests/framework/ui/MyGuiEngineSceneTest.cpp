@@ -31,6 +31,7 @@ TEST_F(MyGuiEngineSceneTest, SwitchingEngineScenesDropsItsPopupsAndComesBack)
     TestPopup* popup = Show(PLAIN);
     ASSERT_TRUE(StepUntil([&] { return popup->State() == EBaseState::Update; }));
     engine::GameObject* fadingObject = Manager()->CurrentSceneFading()->RootObject();
+    Journal().clear();
 
     Manager()->ShowEngineScene(SECOND_ENGINE_SCENE, SCENE_A);
     EXPECT_EQ(Manager()->CurrentScene(), nullptr) << "the current screen is dropped at once";
@@ -39,6 +40,8 @@ TEST_F(MyGuiEngineSceneTest, SwitchingEngineScenesDropsItsPopupsAndComesBack)
     EXPECT_EQ(Manager()->CurrentEngineScene()->ID(), SECOND_ENGINE_SCENE);
     EXPECT_EQ(Manager()->CurrentPopup(), nullptr);
     EXPECT_TRUE(Manager()->ListPopup().empty());
+    for (const char* left : { "PlainPopup:Exit", "HudBar:Exit" })
+        EXPECT_EQ(std::count(Journal().begin(), Journal().end(), left), 1) << left << ": what was entered leaves with its engine scene";
     EXPECT_FALSE(mainA->IsLoaded()) << "its screens load again next time";
     EXPECT_EQ(Manager()->CurrentSceneFading()->RootObject(), fadingObject) << "one fading for the whole run";
     EXPECT_EQ(Manager()->CurrentHUD(), nullptr);
