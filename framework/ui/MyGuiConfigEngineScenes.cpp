@@ -1,16 +1,12 @@
 #include "framework/ui/MyGuiConfigEngineScenes.h"
 
-#include "engine/Resources.h"
 #include "framework/ui/MyGuiConfigFields.h"
 
 namespace MyClasses::UI {
 
 std::optional<MyGuiConfigEngineScenes> MyGuiConfigEngineScenes::Load(const std::string& path)
 {
-    auto asset = engine::Resources::Load<engine::JsonAsset>(path);
-    if (!asset || !asset->Data.is_object())
-        return std::nullopt;
-    return FromJson(asset->Data);
+    return detail::LoadRecord<MyGuiConfigEngineScenes>(path);
 }
 
 MyGuiConfigEngineScenes MyGuiConfigEngineScenes::FromJson(const nlohmann::json& data)

@@ -1,5 +1,8 @@
 #pragma once
+#include "engine/Resources.h"
+
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -30,6 +33,16 @@ void ReadField(const nlohmann::json& data, const char* key, T& out)
         if (it->is_string())
             out = it->template get<std::string>();
     }
+}
+
+// The record of the configuration asset at `path`; none when it is missing or not a JSON object.
+template<class T>
+std::optional<T> LoadRecord(const std::string& path)
+{
+    auto asset = engine::Resources::Load<engine::JsonAsset>(path);
+    if (!asset || !asset->Data.is_object())
+        return std::nullopt;
+    return T::FromJson(asset->Data);
 }
 
 // Every object entry of the list under `key`, made into a record by `T::FromJson`.

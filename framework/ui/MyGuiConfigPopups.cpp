@@ -1,16 +1,12 @@
 #include "framework/ui/MyGuiConfigPopups.h"
 
-#include "engine/Resources.h"
 #include "framework/ui/MyGuiConfigFields.h"
 
 namespace MyClasses::UI {
 
 std::optional<MyGuiConfigPopups> MyGuiConfigPopups::Load(const std::string& path)
 {
-    auto asset = engine::Resources::Load<engine::JsonAsset>(path);
-    if (!asset || !asset->Data.is_object())
-        return std::nullopt;
-    return FromJson(asset->Data);
+    return detail::LoadRecord<MyGuiConfigPopups>(path);
 }
 
 MyGuiConfigPopups MyGuiConfigPopups::FromJson(const nlohmann::json& data)
