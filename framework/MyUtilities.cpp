@@ -1,6 +1,7 @@
 #include "framework/MyUtilities.h"
 
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/SceneManager.h"
 #include "framework/MyLocalizationManager.h"
@@ -13,6 +14,8 @@
 #include <fmt/format.h>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <unordered_map>
 
 namespace MyClasses {
 
@@ -949,6 +952,315 @@ std::string MyUtilities::_ConvertNumberToCurrencyString(uint64_t number, EUnitCu
         text += decimalMark + decimals;
     }
     return text + Word(*key);
+}
+
+
+// ---- Text checks and helpers ------------------------------------------------------------------
+
+namespace {
+
+// One UTF-8 character from `text` at `pos`: its code point and byte length. A byte that does not
+// start a well-formed sequence is one character of its own with no code point.
+struct Utf8Char {
+    std::optional<char32_t> CodePoint;
+    size_t Length { 1 };
+};
+
+Utf8Char DecodeUtf8(std::string_view text, size_t pos)
+{
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80)
+        return { lead, 1 };
+    size_t length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    if (length == 0 || pos + length > text.size())
+        return {};
+    char32_t cp = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[pos + i]);
+        if ((next & 0xC0) != 0x80)
+            return {};
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return {};
+    return { cp, length };
+}
+
+size_t CountUtf8(std::string_view text)
+{
+    size_t count = 0;
+    for (size_t pos = 0; pos < text.size(); pos += DecodeUtf8(text, pos).Length)
+        ++count;
+    return count;
+}
+
+bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsPasswordSymbol(char c) { return std::string_view("-!@#$%^&*").find(c) != std::string_view::npos; }
+
+bool LengthWithin(std::string_view text, int minLength, int maxLength)
+{
+    if (minLength < 0 || minLength > maxLength)
+        return false;
+    const size_t count = CountUtf8(text);
+    return count >= static_cast<size_t>(minLength) && count <= static_cast<size_t>(maxLength);
+}
+
+bool Matches(std::string_view text, const std::regex& pattern)
+{
+    // The matcher recurses per character, so very long texts would exhaust the stack.
+    if (text.size() > MyUtilities::MAX_CHECKED_TEXT_LENGTH)
+        return false;
+    return std::regex_search(text.begin(), text.end(), pattern);
+}
+
+struct AccentGroup {
+    std::string_view Characters;
+    std::string_view Letter;
+};
+
+constexpr AccentGroup VIETNAMESE_ACCENTS[] {
+    { "áàảãạâấầẩẫậăắằẳẵặ", "a" },
+    { "ÁÀẢÃẠÂẤẦẨẪẬĂẮẰẲẴẶ", "A" },
+    { "đ", "d" },
+    { "Đ", "D" },
+    { "éèẻẽẹêếềểễệ", "e" },
+    { "ÉÈẺẼẸÊẾỀỂỄỆ", "E" },
+    { "íìỉĩị", "i" },
+    { "ÍÌỈĨỊ", "I" },
+    { "óòỏõọôốồổỗộơớờởỡợ", "o" },
+    { "ÓÒỎÕỌƠỚỜỞỠỢÔỐỒỔỖỘ", "O" },
+    { "úùủũụưứừửữự", "u" },
+    { "ÚÙỦŨỤƯỨỪỬỮỰ", "U" },
+    { "ýỳỷỹỵ", "y" },
+    { "ÝỲỶỸỴ", "Y" },
+    { " ", " " },
+};
+
+// ð is written as đ, which the plain-letter text then keeps.
+constexpr AccentGroup OTHER_ACCENTS[] {
+    { "ÄÅĀ", "A" },
+    { "Ç", "C" },
+    { "ËĒ", "E" },
+    { "ÎÏĪ", "I" },
+    { "Ñ", "N" },
+    { "ÖØ", "O" },
+    { "ÛÜŪ", "U" },
+    { "Þ", "P" },
+    { "ß", "B" },
+    { "äåā", "a" },
+    { "ç", "c" },
+    { "ëē", "e" },
+    { "îïī", "i" },
+    { "ð", "đ" },
+    { "ñ", "n" },
+    { "öø", "o" },
+    { "ûüū", "u" },
+    { "þ", "p" },
+    { "ÿ", "y" },
+};
+
+using AccentTable = std::unordered_map<char32_t, std::string_view>;
+
+void AddAccents(AccentTable& table, std::span<const AccentGroup> groups)
+{
+    for (const auto& group : groups)
+        for (size_t pos = 0; pos < group.Characters.size();) {
+            Utf8Char c = DecodeUtf8(group.Characters, pos);
+            table.emplace(*c.CodePoint, group.Letter);
+            pos += c.Length;
+        }
+}
+
+const AccentTable& Accents(bool isVietnameseOnly)
+{
+    static const AccentTable vietnamese = [] {
+        AccentTable table;
+        AddAccents(table, VIETNAMESE_ACCENTS);
+        return table;
+    }();
+    static const AccentTable all = [] {
+        AccentTable table = vietnamese;
+        AddAccents(table, OTHER_ACCENTS);
+        return table;
+    }();
+    return isVietnameseOnly ? vietnamese : all;
+}
+
+// Replaces every occurrence of `from`; false, with nothing changed, when the text would pass the limit.
+bool ReplaceAllBounded(std::string& text, const std::string& from, const std::string& to)
+{
+    size_t count = 0;
+    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + from.size()))
+        ++count;
+    if (to.size() > from.size() && text.size() + count * (to.size() - from.size()) > MyUtilities::MAX_MACRO_TEXT_LENGTH)
+        return false;
+    std::string result;
+    result.reserve(text.size());
+    size_t start = 0;
+    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, start)) {
+        result.append(text, start, pos - start).append(to);
+        start = pos + from.size();
+    }
+    result.append(text, start);
+    text = std::move(result);
+    return true;
+}
+
+} // namespace
+
+bool MyUtilities::CheckUsername(std::string_view username, int minLength, int maxLength)
+{
+    auto allowed = [](char c) { return IsAsciiLower(c) || IsAsciiDigit(c) || c == '_' || c == '-'; };
+    return LengthWithin(username, minLength, maxLength) && std::all_of(username.begin(), username.end(), allowed);
+}
+
+bool MyUtilities::CheckPassword(std::string_view password, int minLength, int maxLength)
+{
+    auto allowed = [](char c) { return IsAsciiLower(c) || IsAsciiUpper(c) || IsAsciiDigit(c) || c == '_' || IsPasswordSymbol(c); };
+    return LengthWithin(password, minLength, maxLength) && std::all_of(password.begin(), password.end(), allowed);
+}
+
+bool MyUtilities::CheckStrongPassword(std::string_view password, int minLength, int maxLength)
+{
+    auto has = [password](auto test) { return std::any_of(password.begin(), password.end(), test); };
+    auto lineBreak = [](char c) { return c == '\n' || c == '\r'; };
+    return LengthWithin(password, minLength, maxLength) && !has(lineBreak) && has(IsAsciiUpper) && has(IsAsciiLower) && has(IsAsciiDigit)
+        && has(IsPasswordSymbol);
+}
+
+bool MyUtilities::CheckEmail(std::string_view email)
+{
+    static const std::regex pattern(R"(^([a-z0-9_\.-]+)@([0-9a-z\.-]+)\.([a-z\.]{2,6})$)");
+    return Matches(email, pattern);
+}
+
+bool MyUtilities::CheckIP(std::string_view ip)
+{
+    static const std::regex pattern(
+        R"(^(([0-9]|[1-9][0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-5])\.){3}([0-9]|[1-9][0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-5])$)");
+    return Matches(ip, pattern);
+}
+
+bool MyUtilities::CheckURL(std::string_view url)
+{
+    // The path part is one flat run: a repeated group of runs (with an optional last "/", itself in
+    // the run) accepts the same texts but backtracks without end on texts that fail.
+    static const std::regex pattern(R"(^(https?:\/\/)?([0-9a-z\.-]+)\.([a-z\.]{2,6})[\/A-Za-z0-9_ \.-]*$)");
+    return Matches(url, pattern);
+}
+
+bool MyUtilities::CheckHexColor(std::string_view hex)
+{
+    static const std::regex pattern(R"(^#?([A-Fa-f0-9]{6}|[A-Fa-f0-9]{3})$)");
+    return Matches(hex, pattern);
+}
+
+std::string MyUtilities::ConvertAccentedStringToAsciiString(std::string_view accentedString, bool isVietnameseOnly)
+{
+    const AccentTable& table = Accents(isVietnameseOnly);
+    std::string result;
+    result.reserve(accentedString.size());
+    for (size_t pos = 0; pos < accentedString.size();) {
+        Utf8Char c = DecodeUtf8(accentedString, pos);
+        const char first = accentedString[pos];
+        if (IsAsciiDigit(first) || IsAsciiUpper(first) || IsAsciiLower(first))
+            result += first;
+        else if (c.CodePoint)
+            if (auto it = table.find(*c.CodePoint); it != table.end())
+                result += it->second;
+        pos += c.Length;
+    }
+    return result;
+}
+
+std::string MyUtilities::LimitStringLength(std::string_view text, int length, std::string_view suffix)
+{
+    const size_t limit = static_cast<size_t>(std::max(length, 0));
+    if (CountUtf8(text) <= limit)
+        return std::string(text);
+    const size_t suffixLength = CountUtf8(suffix);
+    const size_t keep = limit > suffixLength ? limit - suffixLength : 0;
+    size_t end = 0;
+    for (size_t i = 0; i < keep; ++i)
+        end += DecodeUtf8(text, end).Length;
+    while (end > 0 && IsAsciiSpace(text[end - 1]))
+        --end;
+    return std::string(text.substr(0, end)).append(suffix);
+}
+
+std::string MyUtilities::RemoveQuotationMarks(std::string_view text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return std::string(text.substr(1, text.size() - 2));
+    return std::string(text);
+}
+
+std::string MyUtilities::RemoveWhitespaces(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(result), [](char c) { return c != ' '; });
+    return result;
+}
+
+std::string MyUtilities::NormalizeWhitespaces(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        size_t run = pos;
+        while (run < text.size() && IsAsciiSpace(text[run]))
+            ++run;
+        if (run - pos >= 2) {
+            result += ' ';
+            pos = run;
+        } else {
+            result += text[pos++];
+        }
+    }
+    return result;
+}
+
+std::string MyUtilities::ReplaceTextMacros(std::string_view input, const std::map<std::string, std::string>& macro, char charBeginMacro,
+    char charEndMacro)
+{
+    std::string text(input);
+    std::string key;
+    auto replace = [&]() {
+        auto it = macro.find(key);
+        const std::string value = it != macro.end() ? it->second : "[" + key + "_missing]";
+        const bool done = ReplaceAllBounded(text, charBeginMacro + key + charEndMacro, value);
+        key.clear();
+        return done;
+    };
+    enum class State { Outside, Inside, Complete };
+    State state = State::Outside;
+    int rounds = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (state == State::Complete) {
+            if (++rounds > MAX_MACRO_ROUNDS || !replace()) {
+                engine::Log::Warning("[MyUtilities] ReplaceTextMacros(): the macros keep expanding; stopped after " + std::to_string(rounds)
+                    + " replacements");
+                return text;
+            }
+            state = State::Outside;
+            i = static_cast<size_t>(-1);
+        } else if (state == State::Outside) {
+            if (text[i] == charBeginMacro)
+                state = State::Inside;
+        } else if (text[i] == charEndMacro) {
+            state = State::Complete;
+        } else {
+            key += text[i];
+        }
+    }
+    if (!key.empty())
+        replace();
+    return text;
 }
 
 } // namespace MyClasses

@@ -287,6 +287,42 @@ public:
         const std::string& keyMillion = "_TEXT_SHORT_MILLION", const std::string& keyBillion = "_TEXT_SHORT_BILLION",
         const std::string& keyTrillion = "_TEXT_SHORT_TRILLION", const std::string& keyQuarallion = "_TEXT_SHORT_QUARALLION");
 
+    // ---- Text checks and helpers -------------------------------------------------------------
+    // Checks of typed texts. Letters and digits are ASCII only; lengths count UTF-8 characters.
+    // A bound that cannot hold (negative, or the minimum above the maximum) accepts nothing.
+
+    static bool CheckUsername(std::string_view username, int minLength = 3, int maxLength = 16);
+    // Word characters (letters, digits, "_") and - ! @ # $ % ^ & *.
+    static bool CheckPassword(std::string_view password, int minLength = 6, int maxLength = 20);
+    // Any characters on one line, with at least one capital, one small letter, one digit and one of - ! @ # $ % ^ & *.
+    static bool CheckStrongPassword(std::string_view password, int minLength = 6, int maxLength = 20);
+    // Lower-case addresses only. Texts longer than MAX_CHECKED_TEXT_LENGTH are refused unread.
+    static bool CheckEmail(std::string_view email);
+    static bool CheckIP(std::string_view ip);
+    static bool CheckURL(std::string_view url);
+    static bool CheckHexColor(std::string_view hex);
+    static constexpr size_t MAX_CHECKED_TEXT_LENGTH = 2048;
+
+    // Letters, digits and spaces stay, accented Latin letters become plain ones, the rest is dropped.
+    static std::string ConvertAccentedStringToAsciiString(std::string_view accentedString, bool isVietnameseOnly = false);
+    // At most `length` characters: a longer text is cut, trailing white space removed and `suffix`
+    // appended; when `length` is below the suffix's length only the suffix is left.
+    static std::string LimitStringLength(std::string_view text, int length, std::string_view suffix = "...");
+    static std::string RemoveQuotationMarks(std::string_view text);
+    // Spaces only; tabs and line breaks stay.
+    static std::string RemoveWhitespaces(std::string_view text);
+    // Every run of two or more white-space characters becomes one space.
+    static std::string NormalizeWhitespaces(std::string_view text);
+
+    // Replaces "{key}" by the map's value, or by "[key_missing]", rescanning from the start after
+    // each replacement so that macros inside values are replaced too. A macro never closed stays.
+    // Values that keep producing macros stop after MAX_MACRO_ROUNDS replacements or once the text
+    // would pass MAX_MACRO_TEXT_LENGTH, with a warning.
+    static std::string ReplaceTextMacros(std::string_view input, const std::map<std::string, std::string>& macro, char charBeginMacro = '{',
+        char charEndMacro = '}');
+    static constexpr int MAX_MACRO_ROUNDS = 1000;
+    static constexpr size_t MAX_MACRO_TEXT_LENGTH = 1 << 20;
+
 private:
     static void _SetAnchorPreset(engine::RectTransform* rectTrans, EAnchorPreset anchorPreset);
     static void _SetAnchorPivot(engine::RectTransform* rectTrans, EAnchorPivot anchorPivot);
