@@ -4,7 +4,11 @@
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/SceneManager.h"
+#include "engine/render/Display.h"
+#include "engine/render/Texture.h"
 #include "framework/MyLocalizationManager.h"
+
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
@@ -12,8 +16,10 @@
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 #include <regex>
 #include <unordered_map>
 
@@ -1262,5 +1268,200 @@ std::string MyUtilities::ReplaceTextMacros(std::string_view input, const std::ma
         replace();
     return text;
 }
+
+// ---- Files, space and platform ---------------------------------------------------------------
+
+namespace {
+
+std::optional<std::string> FileDigest(const std::filesystem::path& filePath, const EVP_MD* kind, std::string_view separator, const char* operation)
+{
+    const std::string where = std::string("[MyUtilities] ") + operation + "(): ";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(filePath, ec)) {
+        engine::Log::Warning(where + "Could not find file \"" + filePath.string() + "\"");
+        return std::nullopt;
+    }
+    std::ifstream file(filePath, std::ios::binary);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    bool ok = file && context && EVP_DigestInit_ex(context.get(), kind, nullptr) == 1;
+    std::array<char, 64 * 1024> buffer;
+    while (ok && file) {
+        file.read(buffer.data(), buffer.size());
+        ok = !file.bad() && EVP_DigestUpdate(context.get(), buffer.data(), static_cast<size_t>(file.gcount())) == 1;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!ok || EVP_DigestFinal_ex(context.get(), digest, &length) != 1) {
+        engine::Log::Error(where + "could not read \"" + filePath.string() + "\"");
+        return std::nullopt;
+    }
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+        if (i > 0)
+            text += separator;
+        text += fmt::format("{:02X}", digest[i]);
+    }
+    return text;
+}
+
+bool IsPlainFileName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos
+        && name.find('\0') == std::string_view::npos;
+}
+
+std::shared_ptr<engine::Texture> LoadTextureFile(const std::filesystem::path& file)
+{
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (!surface) {
+        engine::Log::Error("[MyUtilities] GetScreenshot(): \"" + file.string() + "\" could not be decoded: " + IMG_GetError());
+        return nullptr;
+    }
+    return engine::Texture::FromSurface(surface);
+}
+
+int Sign(float value) { return value > 0.0f ? 1 : value < 0.0f ? -1 : 0; }
+
+float Cross(const glm::vec2& a, const glm::vec2& b, const glm::vec2& p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+} // namespace
+
+std::optional<std::string> MyUtilities::HashMD5(const std::filesystem::path& filePath) { return FileDigest(filePath, EVP_md5(), "-", "HashMD5"); }
+
+std::optional<std::string> MyUtilities::HashMD5Hex(const std::filesystem::path& filePath) { return FileDigest(filePath, EVP_md5(), "", "HashMD5Hex"); }
+
+std::optional<std::string> MyUtilities::HashSHA1(const std::filesystem::path& filePath) { return FileDigest(filePath, EVP_sha1(), "-", "HashSHA1"); }
+
+std::optional<std::string> MyUtilities::HashSHA1Hex(const std::filesystem::path& filePath)
+{
+    return FileDigest(filePath, EVP_sha1(), "", "HashSHA1Hex");
+}
+
+std::optional<std::filesystem::path> MyUtilities::GetScreenshotFilePath(std::string_view fileName)
+{
+    if (!IsPlainFileName(fileName)) {
+        engine::Log::Error("[MyUtilities] GetScreenshotFilePath(): \"" + std::string(fileName) + "\" is not a plain file name");
+        return std::nullopt;
+    }
+    return engine::Application::PersistentDataPath() / std::filesystem::path(std::string(fileName));
+}
+
+std::shared_ptr<engine::Texture> MyUtilities::CaptureScreenshot(std::string_view fileName)
+{
+    auto path = GetScreenshotFilePath(fileName);
+    if (!path)
+        return nullptr;
+    const engine::Display* display = engine::Display::Current();
+    if (!display) {
+        engine::Log::Error("[MyUtilities] CaptureScreenshot(): there is no display to read");
+        return nullptr;
+    }
+    if (!display->SaveScreenshot(*path))
+        return nullptr;
+    return LoadTextureFile(*path);
+}
+
+std::shared_ptr<engine::Texture> MyUtilities::GetScreenshot(std::string_view fileName)
+{
+    auto path = GetScreenshotFilePath(fileName);
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec))
+        return nullptr;
+    return LoadTextureFile(*path);
+}
+
+int MyUtilities::GetLeftOrRightSide(const engine::Transform* target, const glm::vec3& checkingPosition)
+{
+    const glm::quat rotation = target->Rotation();
+    const glm::vec3 d = checkingPosition - target->Position();
+    return Sign(glm::dot(glm::cross(rotation * glm::vec3(0, 0, 1), d), rotation * glm::vec3(0, 1, 0)));
+}
+
+int MyUtilities::GetFrontOrBackSide(const engine::Transform* target, const glm::vec3& checkingPosition)
+{
+    const glm::quat rotation = target->Rotation();
+    const glm::vec3 d = checkingPosition - target->Position();
+    return -Sign(glm::dot(glm::cross(rotation * glm::vec3(1, 0, 0), d), rotation * glm::vec3(0, 1, 0)));
+}
+
+glm::vec3 MyUtilities::RotatePointAroundPivot(const glm::vec3& point, const glm::vec3& pivot, const glm::quat& angle)
+{
+    return pivot + angle * (point - pivot);
+}
+
+glm::vec3 MyUtilities::RotatePointAroundPivot(const glm::vec3& point, const glm::vec3& pivot, const glm::vec3& euler)
+{
+    return RotatePointAroundPivot(point, pivot, glm::quat(glm::radians(euler)));
+}
+
+bool MyUtilities::CheckTriangleContainsPoint(const glm::vec2& left, const glm::vec2& mid, const glm::vec2& right, const glm::vec2& point)
+{
+    return Cross(left, mid, point) <= 0 && Cross(mid, right, point) <= 0 && Cross(right, left, point) <= 0;
+}
+
+bool MyUtilities::CheckQuadrilateralContainsPoint(const glm::vec2& upperLeft, const glm::vec2& upperRight, const glm::vec2& lowerRight,
+    const glm::vec2& lowerLeft, const glm::vec2& point)
+{
+    return Cross(upperLeft, upperRight, point) <= 0 && Cross(upperRight, lowerRight, point) <= 0 && Cross(lowerRight, lowerLeft, point) <= 0
+        && Cross(lowerLeft, upperLeft, point) <= 0;
+}
+
+void MyUtilities::Quicksort(std::span<int> numbers) { _QuicksortRange(numbers, 0, static_cast<int>(numbers.size()) - 1); }
+
+void MyUtilities::Quicksort(std::span<int> numbers, int start, int end)
+{
+    if (start > end)
+        return;
+    if (start < 0 || static_cast<size_t>(end) >= numbers.size()) {
+        engine::Log::Error("[MyUtilities] Quicksort(): the range " + std::to_string(start) + " to " + std::to_string(end)
+            + " lies outside an array of " + std::to_string(numbers.size()));
+        return;
+    }
+    _QuicksortRange(numbers, start, end);
+}
+
+void MyUtilities::_QuicksortRange(std::span<int> numbers, int start, int end)
+{
+    while (start < end) {
+        const int pivot = numbers[start];
+        int low = start, high = end;
+        while (low < high) {
+            while (low < high && numbers[high] >= pivot)
+                --high;
+            numbers[low] = numbers[high];
+            while (low < high && numbers[low] <= pivot)
+                ++low;
+            numbers[high] = numbers[low];
+        }
+        numbers[low] = pivot;
+        // Recursing into the smaller part only keeps the depth logarithmic whatever the input's order.
+        if (low - start < end - low) {
+            _QuicksortRange(numbers, start, low - 1);
+            start = low + 1;
+        } else {
+            _QuicksortRange(numbers, low + 1, end);
+            end = low - 1;
+        }
+    }
+}
+
+int MyUtilities::GetVersionCode()
+{
+    int parts[3] {};
+    const std::string name = GetVersionName();
+    std::string_view version = name;
+    for (int& part : parts) {
+        auto [next, error] = std::from_chars(version.data(), version.data() + version.size(), part);
+        if (error != std::errc())
+            break;
+        version.remove_prefix(static_cast<size_t>(next - version.data()));
+        if (version.empty() || version.front() != '.')
+            break;
+        version.remove_prefix(1);
+    }
+    return parts[0] * 10000 + parts[1] * 100 + parts[2];
+}
+
+std::string MyUtilities::GetVersionName() { return engine::Application::Version(); }
 
 } // namespace MyClasses
