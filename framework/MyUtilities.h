@@ -6,8 +6,8 @@
 
 #include <chrono>
 #include <concepts>
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -303,7 +303,8 @@ public:
     static bool CheckPassword(std::string_view password, int minLength = 6, int maxLength = 20);
     // Any characters on one line, with at least one capital, one small letter, one digit and one of - ! @ # $ % ^ & *.
     static bool CheckStrongPassword(std::string_view password, int minLength = 6, int maxLength = 20);
-    // Lower-case addresses only. Texts longer than MAX_CHECKED_TEXT_LENGTH are refused unread.
+    // The pattern checks below refuse texts longer than MAX_CHECKED_TEXT_LENGTH unread. Lower-case
+    // addresses only.
     static bool CheckEmail(std::string_view email);
     static bool CheckIP(std::string_view ip);
     static bool CheckURL(std::string_view url);

@@ -82,7 +82,10 @@ TEST(TextChecks, LongTextsThatFailDoNotHang)
     std::string url = "a.bc/" + std::string(5000, 'a') + "?";
     EXPECT_FALSE(MyUtilities::CheckURL(url));
     EXPECT_FALSE(MyUtilities::CheckURL("a.bc/" + std::string(1000, 'a') + "?"));
-    EXPECT_TRUE(MyUtilities::CheckURL("a.bc/" + std::string(1000, 'a')));
+    const std::string longest = "a.bc/" + std::string(MyUtilities::MAX_CHECKED_TEXT_LENGTH - 5, 'a');
+    EXPECT_TRUE(MyUtilities::CheckURL(longest));
+    EXPECT_FALSE(MyUtilities::CheckURL(longest + "a"));
+    EXPECT_TRUE(MyUtilities::CheckEmail(std::string(MyUtilities::MAX_CHECKED_TEXT_LENGTH - 5, 'a') + "@b.cd"));
     EXPECT_FALSE(MyUtilities::CheckEmail(std::string(3000, 'a') + "@b.cd"));
 }
 
