@@ -1,9 +1,14 @@
 #include "framework/MyUtilities.h"
 
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/SceneManager.h"
+#include "engine/render/Display.h"
+#include "engine/render/Texture.h"
 #include "framework/MyLocalizationManager.h"
+
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
@@ -11,8 +16,12 @@
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <regex>
+#include <unordered_map>
 
 namespace MyClasses {
 
@@ -950,5 +959,509 @@ std::string MyUtilities::_ConvertNumberToCurrencyString(uint64_t number, EUnitCu
     }
     return text + Word(*key);
 }
+
+
+// ---- Text checks and helpers ------------------------------------------------------------------
+
+namespace {
+
+// One UTF-8 character from `text` at `pos`: its code point and byte length. A byte that does not
+// start a well-formed sequence is one character of its own with no code point.
+struct Utf8Char {
+    std::optional<char32_t> CodePoint;
+    size_t Length { 1 };
+};
+
+Utf8Char DecodeUtf8(std::string_view text, size_t pos)
+{
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80)
+        return { lead, 1 };
+    size_t length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    if (length == 0 || pos + length > text.size())
+        return {};
+    char32_t cp = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[pos + i]);
+        if ((next & 0xC0) != 0x80)
+            return {};
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return {};
+    return { cp, length };
+}
+
+size_t CountUtf8(std::string_view text)
+{
+    size_t count = 0;
+    for (size_t pos = 0; pos < text.size(); pos += DecodeUtf8(text, pos).Length)
+        ++count;
+    return count;
+}
+
+bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsPasswordSymbol(char c) { return std::string_view("-!@#$%^&*").find(c) != std::string_view::npos; }
+
+bool LengthWithin(std::string_view text, int minLength, int maxLength)
+{
+    if (minLength < 0 || minLength > maxLength)
+        return false;
+    const size_t count = CountUtf8(text);
+    return count >= static_cast<size_t>(minLength) && count <= static_cast<size_t>(maxLength);
+}
+
+bool Matches(std::string_view text, const std::regex& pattern)
+{
+    // The matcher recurses per character, so very long texts would exhaust the stack.
+    if (text.size() > MyUtilities::MAX_CHECKED_TEXT_LENGTH)
+        return false;
+    return std::regex_search(text.begin(), text.end(), pattern);
+}
+
+struct AccentGroup {
+    std::string_view Characters;
+    std::string_view Letter;
+};
+
+constexpr AccentGroup VIETNAMESE_ACCENTS[] {
+    { "áàảãạâấầẩẫậăắằẳẵặ", "a" },
+    { "ÁÀẢÃẠÂẤẦẨẪẬĂẮẰẲẴẶ", "A" },
+    { "đ", "d" },
+    { "Đ", "D" },
+    { "éèẻẽẹêếềểễệ", "e" },
+    { "ÉÈẺẼẸÊẾỀỂỄỆ", "E" },
+    { "íìỉĩị", "i" },
+    { "ÍÌỈĨỊ", "I" },
+    { "óòỏõọôốồổỗộơớờởỡợ", "o" },
+    { "ÓÒỎÕỌƠỚỜỞỠỢÔỐỒỔỖỘ", "O" },
+    { "úùủũụưứừửữự", "u" },
+    { "ÚÙỦŨỤƯỨỪỬỮỰ", "U" },
+    { "ýỳỷỹỵ", "y" },
+    { "ÝỲỶỸỴ", "Y" },
+    { " ", " " },
+};
+
+// ð is written as đ, which the plain-letter text then keeps.
+constexpr AccentGroup OTHER_ACCENTS[] {
+    { "ÄÅĀ", "A" },
+    { "Ç", "C" },
+    { "ËĒ", "E" },
+    { "ÎÏĪ", "I" },
+    { "Ñ", "N" },
+    { "ÖØ", "O" },
+    { "ÛÜŪ", "U" },
+    { "Þ", "P" },
+    { "ß", "B" },
+    { "äåā", "a" },
+    { "ç", "c" },
+    { "ëē", "e" },
+    { "îïī", "i" },
+    { "ð", "đ" },
+    { "ñ", "n" },
+    { "öø", "o" },
+    { "ûüū", "u" },
+    { "þ", "p" },
+    { "ÿ", "y" },
+};
+
+using AccentTable = std::unordered_map<char32_t, std::string_view>;
+
+void AddAccents(AccentTable& table, std::span<const AccentGroup> groups)
+{
+    for (const auto& group : groups)
+        for (size_t pos = 0; pos < group.Characters.size();) {
+            Utf8Char c = DecodeUtf8(group.Characters, pos);
+            table.emplace(*c.CodePoint, group.Letter);
+            pos += c.Length;
+        }
+}
+
+const AccentTable& Accents(bool isVietnameseOnly)
+{
+    static const AccentTable vietnamese = [] {
+        AccentTable table;
+        AddAccents(table, VIETNAMESE_ACCENTS);
+        return table;
+    }();
+    static const AccentTable all = [] {
+        AccentTable table = vietnamese;
+        AddAccents(table, OTHER_ACCENTS);
+        return table;
+    }();
+    return isVietnameseOnly ? vietnamese : all;
+}
+
+// Replaces every occurrence of `from`; false, with nothing changed, when the text would pass the limit.
+bool ReplaceAllBounded(std::string& text, const std::string& from, const std::string& to)
+{
+    size_t count = 0;
+    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + from.size()))
+        ++count;
+    if (to.size() > from.size() && text.size() + count * (to.size() - from.size()) > MyUtilities::MAX_MACRO_TEXT_LENGTH)
+        return false;
+    std::string result;
+    result.reserve(text.size());
+    size_t start = 0;
+    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, start)) {
+        result.append(text, start, pos - start).append(to);
+        start = pos + from.size();
+    }
+    result.append(text, start);
+    text = std::move(result);
+    return true;
+}
+
+} // namespace
+
+bool MyUtilities::CheckUsername(std::string_view username, int minLength, int maxLength)
+{
+    auto allowed = [](char c) { return IsAsciiLower(c) || IsAsciiDigit(c) || c == '_' || c == '-'; };
+    return LengthWithin(username, minLength, maxLength) && std::all_of(username.begin(), username.end(), allowed);
+}
+
+bool MyUtilities::CheckPassword(std::string_view password, int minLength, int maxLength)
+{
+    auto allowed = [](char c) { return IsAsciiLower(c) || IsAsciiUpper(c) || IsAsciiDigit(c) || c == '_' || IsPasswordSymbol(c); };
+    return LengthWithin(password, minLength, maxLength) && std::all_of(password.begin(), password.end(), allowed);
+}
+
+bool MyUtilities::CheckStrongPassword(std::string_view password, int minLength, int maxLength)
+{
+    auto has = [password](auto test) { return std::any_of(password.begin(), password.end(), test); };
+    auto lineBreak = [](char c) { return c == '\n' || c == '\r'; };
+    return LengthWithin(password, minLength, maxLength) && !has(lineBreak) && has(IsAsciiUpper) && has(IsAsciiLower) && has(IsAsciiDigit)
+        && has(IsPasswordSymbol);
+}
+
+bool MyUtilities::CheckEmail(std::string_view email)
+{
+    static const std::regex pattern(R"(^([a-z0-9_\.-]+)@([0-9a-z\.-]+)\.([a-z\.]{2,6})$)");
+    return Matches(email, pattern);
+}
+
+bool MyUtilities::CheckIP(std::string_view ip)
+{
+    static const std::regex pattern(
+        R"(^(([0-9]|[1-9][0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-5])\.){3}([0-9]|[1-9][0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-5])$)");
+    return Matches(ip, pattern);
+}
+
+bool MyUtilities::CheckURL(std::string_view url)
+{
+    // The path part is one flat run: a repeated group of runs (with an optional last "/", itself in
+    // the run) accepts the same texts but backtracks without end on texts that fail.
+    static const std::regex pattern(R"(^(https?:\/\/)?([0-9a-z\.-]+)\.([a-z\.]{2,6})[\/A-Za-z0-9_ \.-]*$)");
+    return Matches(url, pattern);
+}
+
+bool MyUtilities::CheckHexColor(std::string_view hex)
+{
+    static const std::regex pattern(R"(^#?([A-Fa-f0-9]{6}|[A-Fa-f0-9]{3})$)");
+    return Matches(hex, pattern);
+}
+
+std::string MyUtilities::ConvertAccentedStringToAsciiString(std::string_view accentedString, bool isVietnameseOnly)
+{
+    const AccentTable& table = Accents(isVietnameseOnly);
+    std::string result;
+    result.reserve(accentedString.size());
+    for (size_t pos = 0; pos < accentedString.size();) {
+        Utf8Char c = DecodeUtf8(accentedString, pos);
+        const char first = accentedString[pos];
+        if (IsAsciiDigit(first) || IsAsciiUpper(first) || IsAsciiLower(first))
+            result += first;
+        else if (c.CodePoint)
+            if (auto it = table.find(*c.CodePoint); it != table.end())
+                result += it->second;
+        pos += c.Length;
+    }
+    return result;
+}
+
+std::string MyUtilities::LimitStringLength(std::string_view text, int length, std::string_view suffix)
+{
+    const size_t limit = static_cast<size_t>(std::max(length, 0));
+    if (CountUtf8(text) <= limit)
+        return std::string(text);
+    const size_t suffixLength = CountUtf8(suffix);
+    const size_t keep = limit > suffixLength ? limit - suffixLength : 0;
+    size_t end = 0;
+    for (size_t i = 0; i < keep; ++i)
+        end += DecodeUtf8(text, end).Length;
+    while (end > 0 && IsAsciiSpace(text[end - 1]))
+        --end;
+    return std::string(text.substr(0, end)).append(suffix);
+}
+
+std::string MyUtilities::RemoveQuotationMarks(std::string_view text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return std::string(text.substr(1, text.size() - 2));
+    return std::string(text);
+}
+
+std::string MyUtilities::RemoveWhitespaces(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(result), [](char c) { return c != ' '; });
+    return result;
+}
+
+std::string MyUtilities::NormalizeWhitespaces(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        size_t run = pos;
+        while (run < text.size() && IsAsciiSpace(text[run]))
+            ++run;
+        if (run - pos >= 2) {
+            result += ' ';
+            pos = run;
+        } else {
+            result += text[pos++];
+        }
+    }
+    return result;
+}
+
+std::string MyUtilities::ReplaceTextMacros(std::string_view input, const std::map<std::string, std::string>& macro, char charBeginMacro,
+    char charEndMacro)
+{
+    std::string text(input);
+    std::string key;
+    auto replace = [&]() {
+        auto it = macro.find(key);
+        const std::string value = it != macro.end() ? it->second : "[" + key + "_missing]";
+        const bool done = ReplaceAllBounded(text, charBeginMacro + key + charEndMacro, value);
+        key.clear();
+        return done;
+    };
+    enum class State { Outside, Inside, Complete };
+    State state = State::Outside;
+    int rounds = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (state == State::Complete) {
+            if (++rounds > MAX_MACRO_ROUNDS || !replace()) {
+                engine::Log::Warning("[MyUtilities] ReplaceTextMacros(): the macros keep expanding; stopped after " + std::to_string(rounds)
+                    + " replacements");
+                return text;
+            }
+            state = State::Outside;
+            i = static_cast<size_t>(-1);
+        } else if (state == State::Outside) {
+            if (text[i] == charBeginMacro)
+                state = State::Inside;
+        } else if (text[i] == charEndMacro) {
+            state = State::Complete;
+        } else {
+            key += text[i];
+        }
+    }
+    if (!key.empty())
+        replace();
+    return text;
+}
+
+// ---- Files, space and platform ---------------------------------------------------------------
+
+namespace {
+
+std::optional<std::string> FileDigest(const std::filesystem::path& filePath, const EVP_MD* kind, std::string_view separator, const char* operation)
+{
+    const std::string where = std::string("[MyUtilities] ") + operation + "(): ";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(filePath, ec)) {
+        engine::Log::Warning(where + "Could not find file \"" + filePath.string() + "\"");
+        return std::nullopt;
+    }
+    std::ifstream file(filePath, std::ios::binary);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    bool ok = file && context && EVP_DigestInit_ex(context.get(), kind, nullptr) == 1;
+    std::array<char, 64 * 1024> buffer;
+    while (ok && file) {
+        file.read(buffer.data(), buffer.size());
+        ok = !file.bad() && EVP_DigestUpdate(context.get(), buffer.data(), static_cast<size_t>(file.gcount())) == 1;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!ok || EVP_DigestFinal_ex(context.get(), digest, &length) != 1) {
+        engine::Log::Error(where + "could not read \"" + filePath.string() + "\"");
+        return std::nullopt;
+    }
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+        if (i > 0)
+            text += separator;
+        text += fmt::format("{:02X}", digest[i]);
+    }
+    return text;
+}
+
+bool IsPlainFileName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos
+        && name.find('\0') == std::string_view::npos;
+}
+
+std::shared_ptr<engine::Texture> LoadTextureFile(const std::filesystem::path& file)
+{
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (!surface) {
+        engine::Log::Error("[MyUtilities] GetScreenshot(): \"" + file.string() + "\" could not be decoded: " + IMG_GetError());
+        return nullptr;
+    }
+    return engine::Texture::FromSurface(surface);
+}
+
+int Sign(float value) { return value > 0.0f ? 1 : value < 0.0f ? -1 : 0; }
+
+float Cross(const glm::vec2& a, const glm::vec2& b, const glm::vec2& p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+} // namespace
+
+std::optional<std::string> MyUtilities::HashMD5(const std::filesystem::path& filePath) { return FileDigest(filePath, EVP_md5(), "-", "HashMD5"); }
+
+std::optional<std::string> MyUtilities::HashMD5Hex(const std::filesystem::path& filePath) { return FileDigest(filePath, EVP_md5(), "", "HashMD5Hex"); }
+
+std::optional<std::string> MyUtilities::HashSHA1(const std::filesystem::path& filePath) { return FileDigest(filePath, EVP_sha1(), "-", "HashSHA1"); }
+
+std::optional<std::string> MyUtilities::HashSHA1Hex(const std::filesystem::path& filePath)
+{
+    return FileDigest(filePath, EVP_sha1(), "", "HashSHA1Hex");
+}
+
+std::optional<std::filesystem::path> MyUtilities::GetScreenshotFilePath(std::string_view fileName)
+{
+    if (!IsPlainFileName(fileName)) {
+        engine::Log::Error("[MyUtilities] GetScreenshotFilePath(): \"" + std::string(fileName) + "\" is not a plain file name");
+        return std::nullopt;
+    }
+    return engine::Application::PersistentDataPath() / std::filesystem::path(std::string(fileName));
+}
+
+std::shared_ptr<engine::Texture> MyUtilities::CaptureScreenshot(std::string_view fileName)
+{
+    auto path = GetScreenshotFilePath(fileName);
+    if (!path)
+        return nullptr;
+    const engine::Display* display = engine::Display::Current();
+    if (!display) {
+        engine::Log::Error("[MyUtilities] CaptureScreenshot(): there is no display to read");
+        return nullptr;
+    }
+    if (!display->SaveScreenshot(*path))
+        return nullptr;
+    return LoadTextureFile(*path);
+}
+
+std::shared_ptr<engine::Texture> MyUtilities::GetScreenshot(std::string_view fileName)
+{
+    auto path = GetScreenshotFilePath(fileName);
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec))
+        return nullptr;
+    return LoadTextureFile(*path);
+}
+
+int MyUtilities::GetLeftOrRightSide(const engine::Transform* target, const glm::vec3& checkingPosition)
+{
+    const glm::quat rotation = target->Rotation();
+    const glm::vec3 d = checkingPosition - target->Position();
+    return Sign(glm::dot(glm::cross(rotation * glm::vec3(0, 0, 1), d), rotation * glm::vec3(0, 1, 0)));
+}
+
+int MyUtilities::GetFrontOrBackSide(const engine::Transform* target, const glm::vec3& checkingPosition)
+{
+    const glm::quat rotation = target->Rotation();
+    const glm::vec3 d = checkingPosition - target->Position();
+    return -Sign(glm::dot(glm::cross(rotation * glm::vec3(1, 0, 0), d), rotation * glm::vec3(0, 1, 0)));
+}
+
+glm::vec3 MyUtilities::RotatePointAroundPivot(const glm::vec3& point, const glm::vec3& pivot, const glm::quat& angle)
+{
+    return pivot + angle * (point - pivot);
+}
+
+glm::vec3 MyUtilities::RotatePointAroundPivot(const glm::vec3& point, const glm::vec3& pivot, const glm::vec3& euler)
+{
+    return RotatePointAroundPivot(point, pivot, glm::quat(glm::radians(euler)));
+}
+
+bool MyUtilities::CheckTriangleContainsPoint(const glm::vec2& left, const glm::vec2& mid, const glm::vec2& right, const glm::vec2& point)
+{
+    return Cross(left, mid, point) <= 0 && Cross(mid, right, point) <= 0 && Cross(right, left, point) <= 0;
+}
+
+bool MyUtilities::CheckQuadrilateralContainsPoint(const glm::vec2& upperLeft, const glm::vec2& upperRight, const glm::vec2& lowerRight,
+    const glm::vec2& lowerLeft, const glm::vec2& point)
+{
+    return Cross(upperLeft, upperRight, point) <= 0 && Cross(upperRight, lowerRight, point) <= 0 && Cross(lowerRight, lowerLeft, point) <= 0
+        && Cross(lowerLeft, upperLeft, point) <= 0;
+}
+
+void MyUtilities::Quicksort(std::span<int> numbers) { _QuicksortRange(numbers, 0, static_cast<int>(numbers.size()) - 1); }
+
+void MyUtilities::Quicksort(std::span<int> numbers, int start, int end)
+{
+    if (start > end)
+        return;
+    if (start < 0 || static_cast<size_t>(end) >= numbers.size()) {
+        engine::Log::Error("[MyUtilities] Quicksort(): the range " + std::to_string(start) + " to " + std::to_string(end)
+            + " lies outside an array of " + std::to_string(numbers.size()));
+        return;
+    }
+    _QuicksortRange(numbers, start, end);
+}
+
+void MyUtilities::_QuicksortRange(std::span<int> numbers, int start, int end)
+{
+    while (start < end) {
+        const int pivot = numbers[start];
+        int low = start, high = end;
+        while (low < high) {
+            while (low < high && numbers[high] >= pivot)
+                --high;
+            numbers[low] = numbers[high];
+            while (low < high && numbers[low] <= pivot)
+                ++low;
+            numbers[high] = numbers[low];
+        }
+        numbers[low] = pivot;
+        // Recursing into the smaller part only keeps the depth logarithmic whatever the input's order.
+        if (low - start < end - low) {
+            _QuicksortRange(numbers, start, low - 1);
+            start = low + 1;
+        } else {
+            _QuicksortRange(numbers, low + 1, end);
+            end = low - 1;
+        }
+    }
+}
+
+int MyUtilities::GetVersionCode()
+{
+    int parts[3] {};
+    const std::string name = GetVersionName();
+    std::string_view version = name;
+    for (int& part : parts) {
+        auto [next, error] = std::from_chars(version.data(), version.data() + version.size(), part);
+        if (error != std::errc())
+            break;
+        version.remove_prefix(static_cast<size_t>(next - version.data()));
+        if (version.empty() || version.front() != '.')
+            break;
+        version.remove_prefix(1);
+    }
+    return parts[0] * 10000 + parts[1] * 100 + parts[2];
+}
+
+std::string MyUtilities::GetVersionName() { return engine::Application::Version(); }
 
 } // namespace MyClasses

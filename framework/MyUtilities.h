@@ -7,10 +7,13 @@
 #include <chrono>
 #include <concepts>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
@@ -20,6 +23,10 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class Texture;
+}
 
 namespace MyClasses {
 
@@ -287,7 +294,82 @@ public:
         const std::string& keyMillion = "_TEXT_SHORT_MILLION", const std::string& keyBillion = "_TEXT_SHORT_BILLION",
         const std::string& keyTrillion = "_TEXT_SHORT_TRILLION", const std::string& keyQuarallion = "_TEXT_SHORT_QUARALLION");
 
+    // ---- Text checks and helpers -------------------------------------------------------------
+    // Checks of typed texts. Letters and digits are ASCII only; lengths count UTF-8 characters.
+    // A bound that cannot hold (negative, or the minimum above the maximum) accepts nothing.
+
+    static bool CheckUsername(std::string_view username, int minLength = 3, int maxLength = 16);
+    // Word characters (letters, digits, "_") and - ! @ # $ % ^ & *.
+    static bool CheckPassword(std::string_view password, int minLength = 6, int maxLength = 20);
+    // Any characters on one line, with at least one capital, one small letter, one digit and one of - ! @ # $ % ^ & *.
+    static bool CheckStrongPassword(std::string_view password, int minLength = 6, int maxLength = 20);
+    // The pattern checks below refuse texts longer than MAX_CHECKED_TEXT_LENGTH unread. Lower-case
+    // addresses only.
+    static bool CheckEmail(std::string_view email);
+    static bool CheckIP(std::string_view ip);
+    static bool CheckURL(std::string_view url);
+    static bool CheckHexColor(std::string_view hex);
+    static constexpr size_t MAX_CHECKED_TEXT_LENGTH = 2048;
+
+    // Letters, digits and spaces stay, accented Latin letters become plain ones, the rest is dropped.
+    static std::string ConvertAccentedStringToAsciiString(std::string_view accentedString, bool isVietnameseOnly = false);
+    // At most `length` characters: a longer text is cut, trailing white space removed and `suffix`
+    // appended; when `length` is below the suffix's length only the suffix is left.
+    static std::string LimitStringLength(std::string_view text, int length, std::string_view suffix = "...");
+    static std::string RemoveQuotationMarks(std::string_view text);
+    // Spaces only; tabs and line breaks stay.
+    static std::string RemoveWhitespaces(std::string_view text);
+    // Every run of two or more white-space characters becomes one space.
+    static std::string NormalizeWhitespaces(std::string_view text);
+
+    // Replaces "{key}" by the map's value, or by "[key_missing]", rescanning from the start after
+    // each replacement so that macros inside values are replaced too. A macro never closed stays.
+    // Values that keep producing macros stop after MAX_MACRO_ROUNDS replacements or once the text
+    // would pass MAX_MACRO_TEXT_LENGTH, with a warning.
+    static std::string ReplaceTextMacros(std::string_view input, const std::map<std::string, std::string>& macro, char charBeginMacro = '{',
+        char charEndMacro = '}');
+    static constexpr int MAX_MACRO_ROUNDS = 1000;
+    static constexpr size_t MAX_MACRO_TEXT_LENGTH = 1 << 20;
+
+    // ---- Files, space and platform -----------------------------------------------------------
+
+    // Uppercase hex of the file's digest, bytes joined by "-" or not at all. None, with a log line,
+    // when the file is missing or cannot be read.
+    static std::optional<std::string> HashMD5(const std::filesystem::path& filePath);
+    static std::optional<std::string> HashMD5Hex(const std::filesystem::path& filePath);
+    static std::optional<std::string> HashSHA1(const std::filesystem::path& filePath);
+    static std::optional<std::string> HashSHA1Hex(const std::filesystem::path& filePath);
+
+    // Screenshots live directly in the persistent data folder: a name with a folder part, "." or
+    // ".." is refused (none, with a log line), so a name from elsewhere cannot point outside it.
+    static std::optional<std::filesystem::path> GetScreenshotFilePath(std::string_view fileName);
+    // The last drawn frame, written as PNG over any file of that name; none without a display or
+    // when the file cannot be written.
+    static std::shared_ptr<engine::Texture> CaptureScreenshot(std::string_view fileName);
+    static std::shared_ptr<engine::Texture> GetScreenshot(std::string_view fileName);
+
+    // 1 right of (or -1 behind) the target, -1 left of (or 1 in front), 0 on its plane.
+    static int GetLeftOrRightSide(const engine::Transform* target, const glm::vec3& checkingPosition);
+    static int GetFrontOrBackSide(const engine::Transform* target, const glm::vec3& checkingPosition);
+    static glm::vec3 RotatePointAroundPivot(const glm::vec3& point, const glm::vec3& pivot, const glm::quat& angle);
+    // Degrees, turned into a rotation the way transforms turn their Euler angles.
+    static glm::vec3 RotatePointAroundPivot(const glm::vec3& point, const glm::vec3& pivot, const glm::vec3& euler);
+    // Corners clockwise (y up); points on an edge are inside.
+    static bool CheckTriangleContainsPoint(const glm::vec2& left, const glm::vec2& mid, const glm::vec2& right, const glm::vec2& point);
+    static bool CheckQuadrilateralContainsPoint(const glm::vec2& upperLeft, const glm::vec2& upperRight, const glm::vec2& lowerRight,
+        const glm::vec2& lowerLeft, const glm::vec2& point);
+
+    // Ascending, in place; equal values may change order. `start` and `end` are inclusive; a range
+    // outside the array sorts nothing and logs an error.
+    static void Quicksort(std::span<int> numbers);
+    static void Quicksort(std::span<int> numbers, int start, int end);
+
+    // From the build's version "major.minor.patch": the code is major * 10000 + minor * 100 + patch.
+    static int GetVersionCode();
+    static std::string GetVersionName();
+
 private:
+    static void _QuicksortRange(std::span<int> numbers, int start, int end);
     static void _SetAnchorPreset(engine::RectTransform* rectTrans, EAnchorPreset anchorPreset);
     static void _SetAnchorPivot(engine::RectTransform* rectTrans, EAnchorPivot anchorPivot);
     static std::string _GroupedInteger(bool negative, uint64_t magnitude, ESeparator separator);
