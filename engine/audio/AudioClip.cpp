@@ -50,16 +50,16 @@ std::optional<double> OggVorbisLength(const std::string& bytes)
 
 std::optional<double> WaveLength(const std::filesystem::path& file)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &size))
+    if (!SDL_LoadWAV(file.c_str(), &wav, &data, &size))
         return std::nullopt;
     SDL_FreeWAV(data);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0)
+    int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    if (frameBytes <= 0 || wav.freq <= 0)
         return std::nullopt;
-    return static_cast<double>(size / frameBytes) / spec.freq;
+    return static_cast<double>(size / frameBytes) / wav.freq;
 }
 
 // Without a device nothing is decoded; the length is read from the file's headers.

@@ -20,13 +20,13 @@ constexpr std::array<const char*, 3> FONT_EXTENSIONS { ".ttf", ".otf", ".ttc" };
 constexpr std::array<const char*, 5> KNOWN_FOLDERS { "truetype/liberation2", "truetype/liberation", "truetype/noto", "opentype/noto", "truetype/dejavu" };
 constexpr std::array<const char*, 3> DEFAULT_FAMILIES { "LiberationSans", "NotoSans", "DejaVuSans" };
 
-struct FamilySpec {
+struct FamilyChoice {
     const char* Family;
     int Index { 0 };
     int StrikeSize { 0 };
 };
 
-std::vector<FamilySpec> ChainFor(Script script)
+std::vector<FamilyChoice> ChainFor(Script script)
 {
     switch (script) {
     case Script::Arabic: return { { "NotoSansArabic" }, { "NotoNaskhArabic" } };
@@ -128,15 +128,15 @@ std::optional<std::filesystem::path> FindFile(const std::string& stem)
     return std::nullopt;
 }
 
-std::shared_ptr<Font> Family(const FamilySpec& spec)
+std::shared_ptr<Font> Family(const FamilyChoice& choice)
 {
     auto& s = S();
-    std::string key = std::string(spec.Family) + "#" + std::to_string(spec.Index);
+    std::string key = std::string(choice.Family) + "#" + std::to_string(choice.Index);
     if (auto it = s.ByFamily.find(key); it != s.ByFamily.end())
         return it->second;
     std::shared_ptr<Font> font;
-    if (auto file = FindFile(spec.Family))
-        font = Font::FromFile(*file, spec.Index, spec.StrikeSize);
+    if (auto file = FindFile(choice.Family))
+        font = Font::FromFile(*file, choice.Index, choice.StrikeSize);
     s.ByFamily[key] = font;
     return font;
 }
@@ -209,11 +209,11 @@ const std::vector<std::shared_ptr<Font>>& FontLibrary::Fallbacks(Script script)
     if (auto it = chains.find(script); it != chains.end())
         return it->second;
     std::vector<std::shared_ptr<Font>> chain;
-    for (auto& spec : ChainFor(script)) {
-        if (auto font = Family(spec))
+    for (auto& choice : ChainFor(script)) {
+        if (auto font = Family(choice))
             chain.push_back(std::move(font));
         else
-            ReportOnce(std::string("family:") + spec.Family, std::string("Fallback font ") + spec.Family + " not found");
+            ReportOnce(std::string("family:") + choice.Family, std::string("Fallback font ") + choice.Family + " not found");
     }
     return chains[script] = std::move(chain);
 }

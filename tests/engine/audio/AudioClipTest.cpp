@@ -36,12 +36,12 @@ TEST_F(AudioClipTest, MusicLoopJoinsWithoutAJump)
     // Notes still ringing at the loop's end continue at its start, so the last sample leads into the first.
     auto file = engine::Resources::Resolve("Sounds/bgm_main", { ".wav" });
     ASSERT_TRUE(file);
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 size = 0;
-    ASSERT_NE(SDL_LoadWAV(file->c_str(), &spec, &data, &size), nullptr);
-    ASSERT_EQ(spec.format, AUDIO_S16LSB);
-    ASSERT_EQ(spec.channels, 1);
+    ASSERT_NE(SDL_LoadWAV(file->c_str(), &wav, &data, &size), nullptr);
+    ASSERT_EQ(wav.format, AUDIO_S16LSB);
+    ASSERT_EQ(wav.channels, 1);
     const auto* samples = reinterpret_cast<const Sint16*>(data);
     size_t count = size / 2;
     ASSERT_GT(count, 0u);

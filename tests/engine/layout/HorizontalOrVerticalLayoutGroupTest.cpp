@@ -13,7 +13,7 @@ struct GroupCase {
     const char* Name;
     bool Vertical;
     glm::vec2 GroupSize;
-    std::vector<ChildSpec> Children;
+    std::vector<ChildShape> Children;
     std::vector<Box> Expected;
     bool ControlWidth { true }, ControlHeight { true };
     bool ExpandWidth { false }, ExpandHeight { false };
@@ -24,8 +24,8 @@ struct GroupCase {
     bool Reverse { false };
 };
 
-const ChildSpec A { .PreferredWidth = 50, .PreferredHeight = 20 };
-const ChildSpec B { .PreferredWidth = 80, .PreferredHeight = 30 };
+const ChildShape A { .PreferredWidth = 50, .PreferredHeight = 20 };
+const ChildShape B { .PreferredWidth = 80, .PreferredHeight = 30 };
 
 const GroupCase CASES[] = {
     { .Name = "preferred sizes", .Vertical = false, .GroupSize = { 300, 100 }, .Children = { A, B },
@@ -85,8 +85,8 @@ TEST_F(LayoutTest, RowsAndColumnsPlaceTheirChildren)
         group->SetChildAlignment(c.Align);
         group->SetReverseArrangement(c.Reverse);
         std::vector<engine::RectTransform*> children;
-        for (const ChildSpec& spec : c.Children)
-            children.push_back(MakeChild(root, spec));
+        for (const ChildShape& shape : c.Children)
+            children.push_back(MakeChild(root, shape));
         Step();
         for (size_t i = 0; i < children.size(); ++i)
             EXPECT_TRUE(Near(BoxOf(children[i]), c.Expected[i])) << "child " << i << ": " << BoxOf(children[i]) << " expected " << c.Expected[i];

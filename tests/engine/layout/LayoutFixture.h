@@ -26,7 +26,7 @@ inline bool Near(const Box& a, const Box& b)
 }
 
 // What a child asks of its parent's layout; -1 leaves a value unset.
-struct ChildSpec {
+struct ChildShape {
     float MinWidth { -1 }, PreferredWidth { -1 }, FlexibleWidth { -1 };
     float MinHeight { -1 }, PreferredHeight { -1 }, FlexibleHeight { -1 };
     glm::vec2 Size { 0 }; // its own size, for a parent that does not control it
@@ -42,17 +42,17 @@ protected:
         return rect;
     }
 
-    static engine::RectTransform* MakeChild(engine::RectTransform* parent, const ChildSpec& spec, const char* name = "Child")
+    static engine::RectTransform* MakeChild(engine::RectTransform* parent, const ChildShape& shape, const char* name = "Child")
     {
-        auto* rect = MakeRect(name, parent, spec.Size);
-        rect->SetLocalScale({ spec.Scale, spec.Scale, 1.0f });
+        auto* rect = MakeRect(name, parent, shape.Size);
+        rect->SetLocalScale({ shape.Scale, shape.Scale, 1.0f });
         auto* e = rect->GetGameObject()->AddComponent<engine::LayoutElement>();
-        e->SetMinWidth(spec.MinWidth);
-        e->SetPreferredWidth(spec.PreferredWidth);
-        e->SetFlexibleWidth(spec.FlexibleWidth);
-        e->SetMinHeight(spec.MinHeight);
-        e->SetPreferredHeight(spec.PreferredHeight);
-        e->SetFlexibleHeight(spec.FlexibleHeight);
+        e->SetMinWidth(shape.MinWidth);
+        e->SetPreferredWidth(shape.PreferredWidth);
+        e->SetFlexibleWidth(shape.FlexibleWidth);
+        e->SetMinHeight(shape.MinHeight);
+        e->SetPreferredHeight(shape.PreferredHeight);
+        e->SetFlexibleHeight(shape.FlexibleHeight);
         return rect;
     }
 
