@@ -51,6 +51,17 @@ public:
         AddLoader(typeid(T), std::move(extensions), [load = std::move(load)](const std::filesystem::path& f, const std::string& p) -> std::shared_ptr<Asset> { return load(f, p); });
     }
 
+    // For assets stored as JSON: the file is read and parsed (never throwing); `parse` gets the document,
+    // which is discarded (`is_discarded()`) when the text was not JSON.
+    template<class T>
+    static void RegisterJsonLoader(std::vector<std::string> extensions, std::function<std::shared_ptr<T>(const nlohmann::json&, const std::string&)> parse)
+    {
+        RegisterLoader<T>(std::move(extensions), [parse = std::move(parse)](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<T> {
+            auto text = ReadText(file);
+            return text ? parse(nlohmann::json::parse(*text, nullptr, false), path) : nullptr;
+        });
+    }
+
     template<class T>
     static std::shared_ptr<T> Load(std::string_view path)
     {

@@ -94,13 +94,7 @@ bool ReadAsset(const json& record, const char* field, const std::string& configP
 }
 
 const bool sRegistered = [] {
-    engine::Resources::RegisterLoader<MyImageStyleConfig>({ ".asset", ".json" },
-        [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<MyImageStyleConfig> {
-            auto text = engine::Resources::ReadText(file);
-            if (!text)
-                return nullptr;
-            return MyImageStyleConfig::FromJson(json::parse(*text, nullptr, false), path);
-        });
+    engine::Resources::RegisterJsonLoader<MyImageStyleConfig>({ ".asset", ".json" }, &MyImageStyleConfig::FromJson);
     return true;
 }();
 

@@ -67,13 +67,7 @@ constexpr std::array<std::pair<std::string_view, MyLocalizationManager::EMode>, 
 } };
 
 const bool sRegistered = [] {
-    engine::Resources::RegisterLoader<MyLocalizationConfig>({ ".json", ".asset" },
-        [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<MyLocalizationConfig> {
-            auto text = engine::Resources::ReadText(file);
-            if (!text)
-                return nullptr;
-            return MyLocalizationConfig::FromJson(json::parse(*text, nullptr, false), path);
-        });
+    engine::Resources::RegisterJsonLoader<MyLocalizationConfig>({ ".json", ".asset" }, &MyLocalizationConfig::FromJson);
     return true;
 }();
 

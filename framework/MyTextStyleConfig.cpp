@@ -32,13 +32,7 @@ constexpr MyStyleTable::Group TEXT_STYLE_GROUPS[] {
 const MyStyleTable::Names TEXT_STYLE_NAMES { TEXT_STYLE_GROUPS, static_cast<int>(MyTextStyleManager::EStyle::Length) };
 
 const bool sRegistered = [] {
-    engine::Resources::RegisterLoader<MyTextStyleConfig>({ ".asset", ".json" },
-        [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<MyTextStyleConfig> {
-            auto text = engine::Resources::ReadText(file);
-            if (!text)
-                return nullptr;
-            return MyTextStyleConfig::FromJson(json::parse(*text, nullptr, false), path);
-        });
+    engine::Resources::RegisterJsonLoader<MyTextStyleConfig>({ ".asset", ".json" }, &MyTextStyleConfig::FromJson);
     return true;
 }();
 

@@ -12,13 +12,7 @@ using json = nlohmann::json;
 
 namespace {
 const bool sLoader = [] {
-    Resources::RegisterLoader<AnimatorController>({ ".json" },
-        [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<AnimatorController> {
-            auto text = Resources::ReadText(file);
-            if (!text)
-                return nullptr;
-            return AnimatorController::Parse(json::parse(*text, nullptr, false), path);
-        });
+    Resources::RegisterJsonLoader<AnimatorController>({ ".json" }, &AnimatorController::Parse);
     return true;
 }();
 
