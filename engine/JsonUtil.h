@@ -22,4 +22,21 @@ inline int JsonInt(const nlohmann::json& object, std::string_view key, int fallb
     return it != object.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
+// A field holding exactly `count` numbers; a missing field is fine unless `required`. On false `out` may be
+// partly written.
+inline bool JsonFloatField(const nlohmann::json& object, std::string_view key, float* out, size_t count, bool required = false)
+{
+    auto it = object.find(key);
+    if (it == object.end())
+        return !required;
+    if (!it->is_array() || it->size() != count)
+        return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!(*it)[i].is_number())
+            return false;
+        out[i] = (*it)[i].get<float>();
+    }
+    return true;
+}
+
 } // namespace engine

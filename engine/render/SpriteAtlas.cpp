@@ -1,5 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include "engine/JsonUtil.h"
+
 #include "engine/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -9,20 +11,6 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
-bool ReadNumbers(const json& entry, const char* key, float* out, size_t count, bool required)
-{
-    auto it = entry.find(key);
-    if (it == entry.end())
-        return !required;
-    if (!it->is_array() || it->size() != count)
-        return false;
-    for (size_t i = 0; i < count; ++i) {
-        if (!(*it)[i].is_number())
-            return false;
-        out[i] = (*it)[i].get<float>();
-    }
-    return true;
-}
 
 std::shared_ptr<Sprite> ReadSprite(const json& entry, const std::shared_ptr<Texture>& texture, float pixelsPerUnit)
 {
@@ -30,8 +18,8 @@ std::shared_ptr<Sprite> ReadSprite(const json& entry, const std::shared_ptr<Text
         return nullptr;
     glm::vec4 rect(0.0f);
     auto sprite = std::make_shared<Sprite>();
-    if (!ReadNumbers(entry, "rect", &rect.x, 4, true) || !ReadNumbers(entry, "border", &sprite->Border.x, 4, false)
-        || !ReadNumbers(entry, "pivot", &sprite->Pivot.x, 2, false))
+    if (!JsonFloatField(entry, "rect", &rect.x, 4, true) || !JsonFloatField(entry, "border", &sprite->Border.x, 4, false)
+        || !JsonFloatField(entry, "pivot", &sprite->Pivot.x, 2, false))
         return nullptr;
     sprite->X = static_cast<int>(rect.x);
     sprite->Y = static_cast<int>(rect.y);

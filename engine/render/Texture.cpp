@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/JsonUtil.h"
+
 #include "engine/Log.h"
 #include "engine/render/RenderContext.h"
 
@@ -23,20 +25,6 @@ std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file, const std::s
     return Texture::FromSurface(surface);
 }
 
-bool ReadFloats(const json& data, const char* key, float* out, size_t count)
-{
-    auto it = data.find(key);
-    if (it == data.end())
-        return true;
-    if (!it->is_array() || it->size() != count)
-        return false;
-    for (size_t i = 0; i < count; ++i) {
-        if (!(*it)[i].is_number())
-            return false;
-        out[i] = (*it)[i].get<float>();
-    }
-    return true;
-}
 
 // The sidecar is optional; a malformed one is reported and the sprite keeps its defaults.
 void ApplySidecar(Sprite& sprite, const std::filesystem::path& pngFile, const std::string& path)
@@ -50,7 +38,7 @@ void ApplySidecar(Sprite& sprite, const std::filesystem::path& pngFile, const st
     glm::vec4 border = sprite.Border;
     glm::vec2 pivot = sprite.Pivot;
     float ppu = sprite.PixelsPerUnit;
-    bool ok = data.is_object() && ReadFloats(data, "border", &border.x, 4) && ReadFloats(data, "pivot", &pivot.x, 2);
+    bool ok = data.is_object() && JsonFloatField(data, "border", &border.x, 4) && JsonFloatField(data, "pivot", &pivot.x, 2);
     if (ok && data.contains("pixelsPerUnit")) {
         ok = data["pixelsPerUnit"].is_number() && data["pixelsPerUnit"].get<float>() > 0;
         ppu = ok ? data["pixelsPerUnit"].get<float>() : ppu;
