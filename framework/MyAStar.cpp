@@ -1,6 +1,9 @@
 #include "framework/MyAStar.h"
 
 #include <cstdlib>
+#include <functional>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace MyClasses {
@@ -25,10 +28,13 @@ struct Node {
 long long KeyOf(int x, int y) { return (static_cast<long long>(x) << 32) ^ static_cast<unsigned>(y); }
 
 // The open set enumerates its entries by slot; a removed entry frees its slot and the next added
-// entry takes the most recently freed one, which is what makes the tie-break repeatable.
+// entry takes the most recently freed one, which is what makes the last tie-break repeatable. The
+// entries are also kept ordered by (F, H, slot), so the best one is found without a scan.
 class OpenSet {
 public:
-    bool Empty() const { return _count == 0; }
+    explicit OpenSet(std::vector<Node>& nodes) : _nodes(nodes) { }
+
+    bool Empty() const { return _order.empty(); }
 
     void Add(long long key, int node)
     {
@@ -36,47 +42,52 @@ public:
         if (!_freeSlots.empty()) {
             slot = _freeSlots.back();
             _freeSlots.pop_back();
-            _slots[slot] = node;
         } else {
-            slot = _slots.size();
-            _slots.push_back(node);
+            slot = _slotCount++;
         }
-        _slotOf[key] = slot;
-        ++_count;
+        _entries[key] = { slot, node };
+        _order.insert(OrderOf(node, slot));
     }
 
     void Remove(long long key)
     {
-        auto found = _slotOf.find(key);
-        _slots[found->second] = -1;
-        _freeSlots.push_back(found->second);
-        _slotOf.erase(found);
-        --_count;
+        auto found = _entries.find(key);
+        _order.erase(OrderOf(found->second.Node, found->second.Slot));
+        _freeSlots.push_back(found->second.Slot);
+        _entries.erase(found);
     }
 
     std::optional<int> Find(long long key) const
     {
-        auto found = _slotOf.find(key);
-        return found == _slotOf.end() ? std::nullopt : std::optional<int>(_slots[found->second]);
+        auto found = _entries.find(key);
+        return found == _entries.end() ? std::nullopt : std::optional<int>(found->second.Node);
     }
 
-    int Best(const std::vector<Node>& nodes) const
+    // Call around a change of the node's F.
+    void Reorder(long long key, const std::function<void()>& change)
     {
-        int best = -1;
-        for (int node : _slots) {
-            if (node < 0)
-                continue;
-            if (best < 0 || nodes[node].F < nodes[best].F || (nodes[node].F == nodes[best].F && nodes[node].H < nodes[best].H))
-                best = node;
-        }
-        return best;
+        const Entry& entry = _entries.at(key);
+        _order.erase(OrderOf(entry.Node, entry.Slot));
+        change();
+        _order.insert(OrderOf(entry.Node, entry.Slot));
     }
+
+    int Best() const { return std::get<3>(*_order.begin()); }
 
 private:
-    std::vector<int> _slots;
+    struct Entry {
+        size_t Slot;
+        int Node;
+    };
+    using Order = std::tuple<int, int, size_t, int>;
+
+    Order OrderOf(int node, size_t slot) const { return { _nodes[static_cast<size_t>(node)].F, _nodes[static_cast<size_t>(node)].H, slot, node }; }
+
+    std::vector<Node>& _nodes;
+    std::unordered_map<long long, Entry> _entries;
+    std::set<Order> _order;
     std::vector<size_t> _freeSlots;
-    std::unordered_map<long long, size_t> _slotOf;
-    size_t _count { 0 };
+    size_t _slotCount { 0 };
 };
 
 } // namespace
@@ -114,12 +125,12 @@ std::optional<std::vector<glm::vec2>> MyAStar::Search(const Grid& grid, int from
     };
 
     std::vector<Node> nodes { Node { fromX, fromY } };
-    OpenSet open;
+    OpenSet open(nodes);
     std::unordered_map<long long, int> closed;
     open.Add(KeyOf(fromX, fromY), 0);
 
     while (!open.Empty()) {
-        int current = open.Best(nodes);
+        int current = open.Best();
         Node here = nodes[static_cast<size_t>(current)];
         if (here.X == toX && here.Y == toY) {
             std::vector<glm::vec2> path;
@@ -138,9 +149,11 @@ std::optional<std::vector<glm::vec2>> MyAStar::Search(const Grid& grid, int from
             if (auto known = open.Find(KeyOf(x, y))) {
                 Node& neighbour = nodes[static_cast<size_t>(*known)];
                 if (here.G + 1 < neighbour.G) {
-                    neighbour.G = here.G + 1;
-                    neighbour.Parent = current;
-                    neighbour.F = neighbour.H + neighbour.G;
+                    open.Reorder(KeyOf(x, y), [&] {
+                        neighbour.G = here.G + 1;
+                        neighbour.Parent = current;
+                        neighbour.F = neighbour.H + neighbour.G;
+                    });
                 }
                 continue;
             }

@@ -1,4 +1,7 @@
+#include "engine/Input.h"
 #include "framework/MyAStar.h"
+#include "framework/MyAStarUnitTest.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -90,4 +93,38 @@ TEST(MyAStarTest, UnreachableAndDegenerateSearches)
     EXPECT_EQ(unknown.SearchOrder(), static_cast<Order>(9));
     EXPECT_EQ(unknown.Search(GRID_A, 0, 0, 0, 0), Points({ { 0, 0 } }));
     EXPECT_FALSE(unknown.Search(GRID_A, 0, 0, 0, 1));
+}
+
+class MyAStarUnitTestTest : public EngineTest { };
+
+TEST_F(MyAStarUnitTestTest, KeyReleaseLogsTheSearchOfAFixedGrid)
+{
+    engine::GameObject::Create("Demo")->AddComponent<MyAStarUnitTest>();
+    Step(1);
+    EXPECT_TRUE(Logs.Contains("Press key '1-6' to test on fixed grids"));
+    engine::Input::InjectKeyDown(engine::KeyCode::Alpha1);
+    Step(1);
+    engine::Input::InjectKeyUp(engine::KeyCode::Alpha1);
+    Step(5);
+    EXPECT_TRUE(Logs.Contains("grid size: 5x5"));
+    EXPECT_TRUE(Logs.Contains("search order: LeftRightUpDown"));
+    EXPECT_TRUE(Logs.Contains("process in: "));
+    EXPECT_TRUE(Logs.Contains("graph:\nO\tO\tO\tO\tO\t\nO\tO\tX\tO\tO\t\nS\tO\tX\tO\tE\t\n"));
+    EXPECT_TRUE(Logs.Contains("path:\nO\t.\t.\t.\t.\t\nO\t.\tX\tO\t.\t\nS\t.\tX\tO\tE\t\n"));
+    EXPECT_TRUE(Logs.Contains("nodes of path:\n0: (0,2) -> 1: (1,2) -> 2: (1,1) -> 3: (1,0) -> 4: (2,0) -> 5: (3,0) -> 6: (4,0) -> 7: (4,1) -> 8: (4,2)"));
+    EXPECT_EQ(Logs.Count("---------- AStar Test - END ----------"), 1);
+}
+
+TEST_F(MyAStarUnitTestTest, RandomGridIsSearchedButNotDrawn)
+{
+    engine::GameObject::Create("Demo")->AddComponent<MyAStarUnitTest>();
+    Step(1);
+    engine::Input::InjectKeyDown(engine::KeyCode::Alpha0);
+    Step(1);
+    engine::Input::InjectKeyUp(engine::KeyCode::Alpha0);
+    Step(5);
+    EXPECT_TRUE(Logs.Contains("grid size: 512x512"));
+    EXPECT_TRUE(Logs.Contains("process in: "));
+    EXPECT_FALSE(Logs.Contains("graph:"));
+    EXPECT_EQ(Logs.Count("---------- AStar Test - END ----------"), 1);
 }
