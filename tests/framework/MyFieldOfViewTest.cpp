@@ -1,4 +1,7 @@
 #include "engine/Transform.h"
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
+#include "framework/MyClasses_FieldOfView_CharacterController.h"
 #include "framework/MyFieldOfView.h"
 #include "support/EngineTest.h"
 
@@ -118,4 +121,27 @@ TEST_F(MyFieldOfViewTest, AnglePerDrawIsClamped)
     EXPECT_FLOAT_EQ(View->AnglePerDraw(), 0.1f);
     View->SetAnglePerDraw(10);
     EXPECT_FLOAT_EQ(View->AnglePerDraw(), 3.0f);
+}
+
+TEST_F(MyFieldOfViewTest, DemoBodyFacesThePointerAndMovesByTheKeys)
+{
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    auto* body = engine::GameObject::Create("Body")->AddComponent<MyClasses_FieldOfView_CharacterController>();
+    body->GetGameObject()->AddComponent<MyFieldOfView>();
+    glm::vec3 screen = camera->WorldToScreenPoint({ 3, 0, 0 }); // right of the body
+    engine::Input::InjectPointerMove({ screen.x, screen.y });
+    engine::Input::InjectKeyDown(engine::KeyCode::D);
+    engine::Input::InjectKeyDown(engine::KeyCode::UpArrow);
+    Step(1);
+    glm::vec3 up = body->GetTransform()->Rotation() * glm::vec3(0, 1, 0);
+    EXPECT_NEAR(up.x, 1, 1e-3f);
+    EXPECT_NEAR(up.y, 0, 1e-3f);
+    EXPECT_NEAR(glm::length(body->Velocity()), 5, 1e-4f);
+    EXPECT_NEAR(body->Velocity().x, body->Velocity().y, 1e-4f);
+    EXPECT_GT(body->GetTransform()->Position().x, 0);
+
+    engine::Input::InjectKeyUp(engine::KeyCode::D);
+    engine::Input::InjectKeyUp(engine::KeyCode::UpArrow);
+    Step(1);
+    EXPECT_EQ(body->Velocity(), glm::vec2(0));
 }
