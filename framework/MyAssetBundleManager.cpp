@@ -4,15 +4,13 @@
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "framework/MyPrivateCoroutiner.h"
+#include "framework/MyWebRequest.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstdio>
-#include <curl/curl.h>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -73,18 +71,6 @@ struct FetchResult {
     std::string Warning;
 };
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size()
-        && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
-// Bundles hold templates only, never code; still, nothing but the web and local files is asked.
-bool IsAllowedAddress(std::string_view url)
-{
-    return StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "file://");
-}
-
 // File names come from a digest of the address, so no address can name a path outside the cache
 // folder. The address is stored in the file too: a digest collision reads as a miss.
 std::string DeviceCacheFileName(std::string_view url)
@@ -134,59 +120,17 @@ std::string WriteDeviceCache(const std::filesystem::path& file, const std::strin
     return "Could not keep asset bundle url=\"" + url + "\" in the device cache \"" + file.string() + "\"";
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* user)
-{
-    auto* body = static_cast<std::string*>(user);
-    size_t bytes = size * count;
-    if (body->size() + bytes > MyAssetBundleManager::MAX_BUNDLE_BYTES)
-        return 0; // ends the transfer with a write error
-    body->append(data, bytes);
-    return bytes;
-}
-
-std::optional<std::string> Download(const std::string& url, std::string& error)
-{
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl) {
-        error = "the download could not start";
-        return std::nullopt;
-    }
-    std::string body;
-    char message[CURL_ERROR_SIZE] = "";
-    CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    // A web server may redirect to another web address, never to a local file.
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 20L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 30L);
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MyAssetBundleManager::MAX_BUNDLE_BYTES));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
-    CURLcode code = curl_easy_perform(h);
-    if (code != CURLE_OK) {
-        error = message[0] ? message : curl_easy_strerror(code);
-        return std::nullopt;
-    }
-    return body;
-}
-
 // Runs on the background job: the device cache first, else a download that then fills the cache.
 FetchResult Fetch(const std::string& url, int version, const std::filesystem::path& cacheFolder)
 {
-    if (!IsAllowedAddress(url))
+    // Bundles hold templates only, never code; still, nothing but the web and local files is asked.
+    if (!MyWebRequest::IsAllowedAddress(url))
         return { nullptr, "only http, https and file addresses are loaded", "" };
     auto file = cacheFolder / DeviceCacheFileName(url);
     if (auto cached = ReadDeviceCache(file, url, version))
         return { cached, "", "" };
     FetchResult result;
-    auto body = Download(url, result.Error);
+    auto body = MyWebRequest::Download(url, MyAssetBundleManager::MAX_BUNDLE_BYTES, result.Error);
     if (!body)
         return result;
     json document = json::parse(*body, nullptr, false);
@@ -209,8 +153,6 @@ public:
 
 std::shared_ptr<BundleRequest> SendRequest(const std::string& url, int version)
 {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     auto request = std::make_shared<BundleRequest>();
     auto cacheFolder = engine::Application::PersistentDataPath() / MyAssetBundleManager::DEVICE_CACHE_DIRECTORY;
     // The job holds the request weakly: a stopped load releases it and the answer goes nowhere.

@@ -1,0 +1,46 @@
+#include "framework/MyApplicationEvent.h"
+
+#include "engine/App.h"
+#include "engine/SceneManager.h"
+#include "framework/MyUtilities.h"
+
+namespace MyClasses {
+
+void MyApplicationEvent::ApplicationInstance::Awake()
+{
+    _focusListener = engine::App::AddFocusListener([this](bool hasFocus) { OnFocus.Invoke(hasFocus); });
+    _pauseListener = engine::App::AddPauseListener([this](bool isPause) { OnPause.Invoke(isPause); });
+}
+
+void MyApplicationEvent::ApplicationInstance::OnDestroy()
+{
+    engine::App::RemoveListener(_focusListener);
+    engine::App::RemoveListener(_pauseListener);
+}
+
+MyApplicationEvent::ApplicationInstance& MyApplicationEvent::_Initialize()
+{
+    if (!mApplicationObject) {
+        engine::GameObject* carrier = MyUtilities::FindObjectInRoot("MyApplicationEvent");
+        if (!carrier)
+            carrier = engine::GameObject::Create("MyApplicationEvent");
+        engine::SceneManager::DontDestroyOnLoad(carrier);
+        mApplicationObject = carrier;
+        mApplicationEventInstance = nullptr;
+    }
+    if (!mApplicationEventInstance) {
+        auto* instance = mApplicationObject->GetComponent<ApplicationInstance>();
+        mApplicationEventInstance = instance ? instance : mApplicationObject->AddComponent<ApplicationInstance>();
+    }
+    return *mApplicationEventInstance;
+}
+
+int MyApplicationEvent::AddApplicationFocus(Callback evt) { return _Initialize().OnFocus.AddListener(std::move(evt)); }
+
+void MyApplicationEvent::RemoveApplicationFocus(int id) { _Initialize().OnFocus.RemoveListener(id); }
+
+int MyApplicationEvent::AddApplicationPause(Callback evt) { return _Initialize().OnPause.AddListener(std::move(evt)); }
+
+void MyApplicationEvent::RemoveApplicationPause(int id) { _Initialize().OnPause.RemoveListener(id); }
+
+} // namespace MyClasses
