@@ -152,6 +152,10 @@ engine::Color MyGuiLine::ColorGradient::Evaluate(float time) const
     return engine::Color(rgb, alpha);
 }
 
+nlohmann::json MyGuiLine::ColorGradient::ToJson() const { return GradientToJson(*this); }
+
+std::optional<MyGuiLine::ColorGradient> MyGuiLine::ColorGradient::FromJson(const nlohmann::json& j) { return GradientFromJson(j); }
+
 MyGuiLine::ColorGradient MyGuiLine::ColorGradient::Default()
 {
     return ColorGradient {

@@ -2,6 +2,8 @@
 #include "engine/ui/MeshGraphic.h"
 
 #include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <vector>
 
 namespace MyClasses::UI {
@@ -29,6 +31,8 @@ public:
 
         engine::Color Evaluate(float time) const;
         static ColorGradient Default();
+        nlohmann::json ToJson() const;
+        static std::optional<ColorGradient> FromJson(const nlohmann::json& j);
     };
 
     // Corners sharper than this ratio of miter length to thickness (about 29 degrees) are left unjoined:
