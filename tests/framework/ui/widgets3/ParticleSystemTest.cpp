@@ -161,8 +161,9 @@ TEST_F(ParticleTest, ParticlesFlyWithinTheSpreadAroundTheDirection)
             widest = std::max(widest, std::abs(glm::degrees(std::atan2(at.y, at.x))));
         }
         EXPECT_LE(widest, c.MaxDegrees);
-        if (c.Range > 0)
+        if (c.Range > 0) {
             EXPECT_GT(widest, 5) << "spread shows";
+        }
         engine::DestroyImmediate(emitter->GetGameObject()->Parent());
     }
 }
