@@ -256,6 +256,12 @@ void MyGuiManager::Update()
     _UpdatePopupList(mListFloatPopup, deltaTime);
 }
 
+void MyGuiManager::LateUpdate()
+{
+    if (mCurrentToastMessage)
+        mCurrentToastMessage->LateUpdate(engine::Time::DeltaTime(), mCanvasOnTop ? mCanvasOnTop->GetGameObject()->GetComponent<engine::CanvasScaler>() : nullptr);
+}
+
 bool MyGuiManager::_TakeBackKey()
 {
     const int64_t frame = engine::Time::FrameCount();
@@ -376,6 +382,7 @@ void MyGuiManager::_UnloadEngineScene()
     mCurrentFloatPopup = nullptr;
     mListFlyingMessage.clear();
     mCurrentFlyingMessage = nullptr;
+    mCurrentToastMessage.reset();
     mEngineSceneUnloadUnusedAsset = engine::Resources::UnloadUnusedAsync();
 }
 
@@ -617,6 +624,40 @@ MyGuiFlyingMessage* MyGuiManager::_InitFlyingMessage()
     return mCurrentFlyingMessage;
 }
 
+void MyGuiManager::ShowToastMessage(const std::string& content, EToastMessageDuration duration)
+{
+    ShowToastMessage(content, static_cast<float>(duration));
+}
+
+void MyGuiManager::ShowToastMessage(const std::string& content, float duration)
+{
+    _InitToastMessage()->Show(content, duration);
+}
+
+void MyGuiManager::HideToast()
+{
+    if (mCurrentToastMessage)
+        mCurrentToastMessage->Hide();
+}
+
+MyGuiToastMessage* MyGuiManager::_InitToastMessage()
+{
+    engine::GameObject* layer = mCanvasOnTop ? mCanvasOnTop->GetGameObject() : nullptr;
+    if (!mCurrentToastMessage || !mCurrentToastMessage->RootObject()) {
+        mCurrentToastMessage = std::make_unique<MyGuiToastMessage>();
+        engine::GameObject* root = MyUtilities::FindObjectInFirstLayer(layer, MyGuiToastMessage::TEMPLATE_NAME);
+        if (!root)
+            root = _CopySpecial("_InitToastMessage", MyGuiToastMessage::TEMPLATE_NAME, "Toast Message", &MyGuiToastMessage::CreateTemplate);
+        root->SetName(MyGuiToastMessage::TEMPLATE_NAME);
+        root->SetActive(false);
+        if (layer)
+            root->GetTransform()->SetParent(layer->GetTransform(), false);
+        mCurrentToastMessage->SetRootObject(root);
+    }
+    mCurrentToastMessage->Transform()->SetAsLastSibling();
+    return mCurrentToastMessage.get();
+}
+
 // ---- Screens ----------------------------------------------------------------------------------------
 
 void MyGuiManager::ShowScene(ESceneID sceneID, bool isHideRunningMessageWhenSwitchingScene, bool isHideToastWhenSwitchingScene,
@@ -723,7 +764,9 @@ void MyGuiManager::_UpdateScene(float deltaTime)
         case EBaseState::Invisible:
             if (!scene->OnGuiInvisible())
                 return;
-            // No running message or toast is kept by this manager; the flags are used up by the switch.
+            if (mIsHideToastWhenSwitchingScene)
+                HideToast();
+            // The flags belong to the switch that set them.
             mIsHideRunningMessageWhenSwitchingScene = false;
             mIsHideToastWhenSwitchingScene = false;
             _SwitchToNextScene();

@@ -11,6 +11,7 @@
 #include "framework/ui/MyGuiIds.h"
 #include "framework/ui/MyGuiPopup.h"
 #include "framework/ui/MyGuiScene.h"
+#include "framework/ui/MyGuiToastMessage.h"
 
 #include <any>
 #include <functional>
@@ -73,6 +74,7 @@ public:
     MyGuiPopup* CurrentPopup() const { return mCurrentPopup.get(); }
     MyGuiPopup* CurrentFloatPopup() const { return mCurrentFloatPopup.get(); }
     MyGuiLoadingIndicator* CurrentLoadingIndicator() const { return mCurrentLoadingIndicator.get(); }
+    MyGuiToastMessage* CurrentToastMessage() const { return mCurrentToastMessage.get(); }
     const std::vector<std::shared_ptr<MyGuiPopup>>& ListPopup() const { return mListPopup; }
     const std::vector<MyGuiScene*>& ListScene() const { return mListScene; }
     bool IsShowingLoadingIndicator() const;
@@ -132,9 +134,15 @@ public:
     // A short text flying over everything, on a free message of the pool.
     void ShowFlyingMessage(const std::string& content, MyGuiFlyingMessage::EType type = MyGuiFlyingMessage::EType::ShortFlyFromBot);
 
+    // A text in a bubble that hides itself after `duration` (seconds of game time); a new one replaces it.
+    void ShowToastMessage(const std::string& content, EToastMessageDuration duration = EToastMessageDuration::Medium);
+    void ShowToastMessage(const std::string& content, float duration);
+    void HideToast();
+
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     // Engine scenes.
@@ -169,6 +177,7 @@ private:
     // Loading indicator and messages.
     MyGuiLoadingIndicator* _InitLoadingIndicator();
     MyGuiFlyingMessage* _InitFlyingMessage();
+    MyGuiToastMessage* _InitToastMessage();
 
     // Popups.
     std::shared_ptr<MyGuiPopup> _ShowPopup(EPopupID popupID, bool isRepeatable, std::any attachedData, Action onCloseCallback);
@@ -217,6 +226,7 @@ private:
     std::unique_ptr<MyGuiLoadingIndicator> mCurrentLoadingIndicator;
     std::vector<std::unique_ptr<MyGuiFlyingMessage>> mListFlyingMessage;
     MyGuiFlyingMessage* mCurrentFlyingMessage { nullptr };
+    std::unique_ptr<MyGuiToastMessage> mCurrentToastMessage;
     std::shared_ptr<engine::AsyncOperation> mEngineSceneUnloadUnusedAsset;
     std::shared_ptr<engine::AsyncOperation> mEngineSceneLoad;
     Action mOnScenePreEnterCallback;
