@@ -254,6 +254,8 @@ void MyGuiManager::Update()
     _UpdateHUD(deltaTime);
     _UpdatePopupList(mListPopup, deltaTime);
     _UpdatePopupList(mListFloatPopup, deltaTime);
+    if (mCurrentRunningMessage)
+        mCurrentRunningMessage->Update(deltaTime);
 }
 
 void MyGuiManager::LateUpdate()
@@ -383,6 +385,8 @@ void MyGuiManager::_UnloadEngineScene()
     mListFlyingMessage.clear();
     mCurrentFlyingMessage = nullptr;
     mCurrentToastMessage.reset();
+    mListRunningMessage.clear();
+    mCurrentRunningMessage = nullptr;
     mEngineSceneUnloadUnusedAsset = engine::Resources::UnloadUnusedAsync();
 }
 
@@ -495,7 +499,7 @@ void MyGuiManager::_InitCamera()
 }
 
 engine::GameObject* MyGuiManager::_CopySpecial(const char* operation, const char* name, const char* label,
-    engine::GameObject* (*createTemplate)())
+    const std::function<engine::GameObject*()>& createTemplate)
 {
     const std::string prefix = std::string("[MyGuiManager] ") + operation + "(): ";
     if (_HasCoreBundle()) {
@@ -658,6 +662,54 @@ MyGuiToastMessage* MyGuiManager::_InitToastMessage()
     return mCurrentToastMessage.get();
 }
 
+void MyGuiManager::ShowRunningMessage(const std::string& content, ERunningMessageSpeed speed, MyGuiRunningMessage::EType type)
+{
+    MyGuiRunningMessage* ticker = _InitRunningMessage(type);
+    if (auto limit = mDictRunningMessageMaxQueue.find(type); limit != mDictRunningMessageMaxQueue.end())
+        ticker->SetMaxQueue(limit->second);
+    const float minSpeed = static_cast<float>(speed);
+    ticker->Show(content, minSpeed, minSpeed * 1.2f);
+}
+
+void MyGuiManager::SetRunningMessageMaxQueue(MyGuiRunningMessage::EType type, int maxQueue)
+{
+    mDictRunningMessageMaxQueue[type] = maxQueue;
+}
+
+void MyGuiManager::HideRunningMessage()
+{
+    if (mCurrentRunningMessage)
+        mCurrentRunningMessage->Hide();
+}
+
+MyGuiRunningMessage* MyGuiManager::_InitRunningMessage(MyGuiRunningMessage::EType type)
+{
+    if (mCurrentRunningMessage && mCurrentRunningMessage->RootObject() && mCurrentRunningMessage->Type() != type) {
+        mCurrentRunningMessage->HideImmedialy();
+        auto same = std::find_if(mListRunningMessage.begin(), mListRunningMessage.end(), [&](auto& ticker) { return ticker->Type() == type; });
+        mCurrentRunningMessage = same == mListRunningMessage.end() ? nullptr : same->get();
+    }
+    if (!mCurrentRunningMessage || !mCurrentRunningMessage->RootObject()) {
+        // A ticker whose object went with its canvas is of no more use.
+        std::erase_if(mListRunningMessage, [](auto& ticker) { return !ticker->RootObject(); });
+        auto ticker = std::make_unique<MyGuiRunningMessage>(type);
+        const std::string name = MyGuiRunningMessage::ObjectName(type);
+        engine::GameObject* layer = mCanvasOnTop ? mCanvasOnTop->GetGameObject() : nullptr;
+        engine::GameObject* root = MyUtilities::FindObjectInFirstLayer(layer, name);
+        if (!root)
+            root = _CopySpecial("_InitRunningMessage", name.c_str(), "Running Message", [type] { return MyGuiRunningMessage::CreateTemplate(type); });
+        root->SetName(name);
+        root->SetActive(false);
+        if (layer)
+            root->GetTransform()->SetParent(layer->GetTransform(), false);
+        ticker->SetRootObject(root);
+        mCurrentRunningMessage = ticker.get();
+        mListRunningMessage.push_back(std::move(ticker));
+    }
+    mCurrentRunningMessage->Transform()->SetAsLastSibling();
+    return mCurrentRunningMessage;
+}
+
 // ---- Screens ----------------------------------------------------------------------------------------
 
 void MyGuiManager::ShowScene(ESceneID sceneID, bool isHideRunningMessageWhenSwitchingScene, bool isHideToastWhenSwitchingScene,
@@ -764,6 +816,8 @@ void MyGuiManager::_UpdateScene(float deltaTime)
         case EBaseState::Invisible:
             if (!scene->OnGuiInvisible())
                 return;
+            if (mIsHideRunningMessageWhenSwitchingScene)
+                HideRunningMessage();
             if (mIsHideToastWhenSwitchingScene)
                 HideToast();
             // The flags belong to the switch that set them.
