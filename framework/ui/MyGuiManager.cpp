@@ -254,6 +254,14 @@ void MyGuiManager::Update()
     _UpdateHUD(deltaTime);
     _UpdatePopupList(mListPopup, deltaTime);
     _UpdatePopupList(mListFloatPopup, deltaTime);
+    if (mCurrentRunningMessage)
+        mCurrentRunningMessage->Update(deltaTime);
+}
+
+void MyGuiManager::LateUpdate()
+{
+    if (mCurrentToastMessage)
+        mCurrentToastMessage->LateUpdate(engine::Time::DeltaTime(), mCanvasOnTop ? mCanvasOnTop->GetGameObject()->GetComponent<engine::CanvasScaler>() : nullptr);
 }
 
 bool MyGuiManager::_TakeBackKey()
@@ -376,6 +384,9 @@ void MyGuiManager::_UnloadEngineScene()
     mCurrentFloatPopup = nullptr;
     mListFlyingMessage.clear();
     mCurrentFlyingMessage = nullptr;
+    mCurrentToastMessage.reset();
+    mListRunningMessage.clear();
+    mCurrentRunningMessage = nullptr;
     mEngineSceneUnloadUnusedAsset = engine::Resources::UnloadUnusedAsync();
 }
 
@@ -488,7 +499,7 @@ void MyGuiManager::_InitCamera()
 }
 
 engine::GameObject* MyGuiManager::_CopySpecial(const char* operation, const char* name, const char* label,
-    engine::GameObject* (*createTemplate)())
+    const std::function<engine::GameObject*()>& createTemplate)
 {
     const std::string prefix = std::string("[MyGuiManager] ") + operation + "(): ";
     if (_HasCoreBundle()) {
@@ -617,6 +628,88 @@ MyGuiFlyingMessage* MyGuiManager::_InitFlyingMessage()
     return mCurrentFlyingMessage;
 }
 
+void MyGuiManager::ShowToastMessage(const std::string& content, EToastMessageDuration duration)
+{
+    ShowToastMessage(content, static_cast<float>(duration));
+}
+
+void MyGuiManager::ShowToastMessage(const std::string& content, float duration)
+{
+    _InitToastMessage()->Show(content, duration);
+}
+
+void MyGuiManager::HideToast()
+{
+    if (mCurrentToastMessage)
+        mCurrentToastMessage->Hide();
+}
+
+MyGuiToastMessage* MyGuiManager::_InitToastMessage()
+{
+    engine::GameObject* layer = mCanvasOnTop ? mCanvasOnTop->GetGameObject() : nullptr;
+    if (!mCurrentToastMessage || !mCurrentToastMessage->RootObject()) {
+        mCurrentToastMessage = std::make_unique<MyGuiToastMessage>();
+        engine::GameObject* root = MyUtilities::FindObjectInFirstLayer(layer, MyGuiToastMessage::TEMPLATE_NAME);
+        if (!root)
+            root = _CopySpecial("_InitToastMessage", MyGuiToastMessage::TEMPLATE_NAME, "Toast Message", &MyGuiToastMessage::CreateTemplate);
+        root->SetName(MyGuiToastMessage::TEMPLATE_NAME);
+        root->SetActive(false);
+        if (layer)
+            root->GetTransform()->SetParent(layer->GetTransform(), false);
+        mCurrentToastMessage->SetRootObject(root);
+    }
+    mCurrentToastMessage->Transform()->SetAsLastSibling();
+    return mCurrentToastMessage.get();
+}
+
+void MyGuiManager::ShowRunningMessage(const std::string& content, ERunningMessageSpeed speed, MyGuiRunningMessage::EType type)
+{
+    MyGuiRunningMessage* ticker = _InitRunningMessage(type);
+    if (auto limit = mDictRunningMessageMaxQueue.find(type); limit != mDictRunningMessageMaxQueue.end())
+        ticker->SetMaxQueue(limit->second);
+    const float minSpeed = static_cast<float>(speed);
+    ticker->Show(content, minSpeed, minSpeed * 1.2f);
+}
+
+void MyGuiManager::SetRunningMessageMaxQueue(MyGuiRunningMessage::EType type, int maxQueue)
+{
+    mDictRunningMessageMaxQueue[type] = maxQueue;
+}
+
+void MyGuiManager::HideRunningMessage()
+{
+    if (mCurrentRunningMessage)
+        mCurrentRunningMessage->Hide();
+}
+
+MyGuiRunningMessage* MyGuiManager::_InitRunningMessage(MyGuiRunningMessage::EType type)
+{
+    if (mCurrentRunningMessage && mCurrentRunningMessage->RootObject() && mCurrentRunningMessage->Type() != type) {
+        mCurrentRunningMessage->HideImmedialy();
+        auto same = std::find_if(mListRunningMessage.begin(), mListRunningMessage.end(), [&](auto& ticker) { return ticker->Type() == type; });
+        mCurrentRunningMessage = same == mListRunningMessage.end() ? nullptr : same->get();
+    }
+    if (!mCurrentRunningMessage || !mCurrentRunningMessage->RootObject()) {
+        // A ticker whose object went with its canvas is of no more use.
+        std::erase_if(mListRunningMessage, [](auto& ticker) { return !ticker->RootObject(); });
+        auto ticker = std::make_unique<MyGuiRunningMessage>(type);
+        const std::string name = MyGuiRunningMessage::ObjectName(type);
+        engine::GameObject* layer = mCanvasOnTop ? mCanvasOnTop->GetGameObject() : nullptr;
+        engine::GameObject* root = MyUtilities::FindObjectInFirstLayer(layer, name);
+        if (!root)
+            root = _CopySpecial("_InitRunningMessage", name.c_str(), "Running Message", [type] { return MyGuiRunningMessage::CreateTemplate(type); });
+        root->SetName(name);
+        root->SetActive(false);
+        if (layer)
+            root->GetTransform()->SetParent(layer->GetTransform(), false);
+        ticker->SetRootObject(root);
+        mCurrentRunningMessage = ticker.get();
+        mListRunningMessage.push_back(std::move(ticker));
+    }
+    mCurrentRunningMessage->Transform()->SetAsLastSibling();
+    return mCurrentRunningMessage;
+}
+
 // ---- Screens ----------------------------------------------------------------------------------------
 
 void MyGuiManager::ShowScene(ESceneID sceneID, bool isHideRunningMessageWhenSwitchingScene, bool isHideToastWhenSwitchingScene,
@@ -723,7 +816,11 @@ void MyGuiManager::_UpdateScene(float deltaTime)
         case EBaseState::Invisible:
             if (!scene->OnGuiInvisible())
                 return;
-            // No running message or toast is kept by this manager; the flags are used up by the switch.
+            if (mIsHideRunningMessageWhenSwitchingScene)
+                HideRunningMessage();
+            if (mIsHideToastWhenSwitchingScene)
+                HideToast();
+            // The flags belong to the switch that set them.
             mIsHideRunningMessageWhenSwitchingScene = false;
             mIsHideToastWhenSwitchingScene = false;
             _SwitchToNextScene();

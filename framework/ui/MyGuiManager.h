@@ -10,7 +10,9 @@
 #include "framework/ui/MyGuiFlyingMessage.h"
 #include "framework/ui/MyGuiIds.h"
 #include "framework/ui/MyGuiPopup.h"
+#include "framework/ui/MyGuiRunningMessage.h"
 #include "framework/ui/MyGuiScene.h"
+#include "framework/ui/MyGuiToastMessage.h"
 
 #include <any>
 #include <functional>
@@ -73,6 +75,8 @@ public:
     MyGuiPopup* CurrentPopup() const { return mCurrentPopup.get(); }
     MyGuiPopup* CurrentFloatPopup() const { return mCurrentFloatPopup.get(); }
     MyGuiLoadingIndicator* CurrentLoadingIndicator() const { return mCurrentLoadingIndicator.get(); }
+    MyGuiToastMessage* CurrentToastMessage() const { return mCurrentToastMessage.get(); }
+    MyGuiRunningMessage* CurrentRunningMessage() const { return mCurrentRunningMessage; }
     const std::vector<std::shared_ptr<MyGuiPopup>>& ListPopup() const { return mListPopup; }
     const std::vector<MyGuiScene*>& ListScene() const { return mListScene; }
     bool IsShowingLoadingIndicator() const;
@@ -132,9 +136,22 @@ public:
     // A short text flying over everything, on a free message of the pool.
     void ShowFlyingMessage(const std::string& content, MyGuiFlyingMessage::EType type = MyGuiFlyingMessage::EType::ShortFlyFromBot);
 
+    // A text in a bubble that hides itself after `duration` (seconds of game time); a new one replaces it.
+    void ShowToastMessage(const std::string& content, EToastMessageDuration duration = EToastMessageDuration::Medium);
+    void ShowToastMessage(const std::string& content, float duration);
+    void HideToast();
+
+    // Queues a text on the ticker of `type`; a ticker of another type that shows disappears at once.
+    void ShowRunningMessage(const std::string& content, ERunningMessageSpeed speed = ERunningMessageSpeed::Normal,
+        MyGuiRunningMessage::EType type = MyGuiRunningMessage::EType::Default);
+    // The most texts that may wait on the ticker of `type` (negative: no practical limit), from its next text on.
+    void SetRunningMessageMaxQueue(MyGuiRunningMessage::EType type = MyGuiRunningMessage::EType::Default, int maxQueue = -1);
+    void HideRunningMessage();
+
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     // Engine scenes.
@@ -156,7 +173,8 @@ private:
     engine::GameObject* _FindOrCreateLayer(const char* name);
     // The special template `name`: from the core bundle when one is set, else from "Templates/Gui/Specials/";
     // when it cannot be had, the code-built stand-in after an error line naming `operation` and `label`.
-    engine::GameObject* _CopySpecial(const char* operation, const char* name, const char* label, engine::GameObject* (*createTemplate)());
+    engine::GameObject* _CopySpecial(const char* operation, const char* name, const char* label,
+        const std::function<engine::GameObject*()>& createTemplate);
     bool _HasCoreBundle() const { return mCoreAssetBundleConfig && !mCoreAssetBundleConfig->URL.empty(); }
 
     // Screens.
@@ -169,6 +187,8 @@ private:
     // Loading indicator and messages.
     MyGuiLoadingIndicator* _InitLoadingIndicator();
     MyGuiFlyingMessage* _InitFlyingMessage();
+    MyGuiToastMessage* _InitToastMessage();
+    MyGuiRunningMessage* _InitRunningMessage(MyGuiRunningMessage::EType type);
 
     // Popups.
     std::shared_ptr<MyGuiPopup> _ShowPopup(EPopupID popupID, bool isRepeatable, std::any attachedData, Action onCloseCallback);
@@ -217,6 +237,10 @@ private:
     std::unique_ptr<MyGuiLoadingIndicator> mCurrentLoadingIndicator;
     std::vector<std::unique_ptr<MyGuiFlyingMessage>> mListFlyingMessage;
     MyGuiFlyingMessage* mCurrentFlyingMessage { nullptr };
+    std::unique_ptr<MyGuiToastMessage> mCurrentToastMessage;
+    std::vector<std::unique_ptr<MyGuiRunningMessage>> mListRunningMessage;
+    MyGuiRunningMessage* mCurrentRunningMessage { nullptr };
+    std::map<MyGuiRunningMessage::EType, int> mDictRunningMessageMaxQueue;
     std::shared_ptr<engine::AsyncOperation> mEngineSceneUnloadUnusedAsset;
     std::shared_ptr<engine::AsyncOperation> mEngineSceneLoad;
     Action mOnScenePreEnterCallback;
