@@ -1,5 +1,6 @@
 #include "framework/ui/MyGuiDropdown.h"
 
+#include "engine/GameObject.h"
 #include "engine/Registry.h"
 
 namespace MyClasses::UI {
@@ -15,6 +16,13 @@ engine::GameObject* MyGuiDropdown::CreateDropdownList(engine::GameObject* listTe
 
 void MyGuiDropdown::DestroyDropdownList(engine::GameObject* dropdownList)
 {
+    // A list removed while the dropdown is being deactivated was already marked inactive by that walk,
+    // so destroying it would skip its components' OnDisable and leave its canvas registered after it
+    // is freed. Disable them first.
+    if (dropdownList && !dropdownList->ActiveInHierarchy())
+        for (auto* behaviour : dropdownList->GetComponentsInChildren<engine::Behaviour>(true))
+            if (behaviour->IsActiveAndEnabled())
+                behaviour->SetEnabled(false);
     Dropdown::DestroyDropdownList(dropdownList);
     mOnClose.Invoke();
 }

@@ -70,11 +70,15 @@ TEST_F(DropdownTest, OpeningAndClosingRaiseOnceEachTheCloseAfterTheListIsGone)
     EXPECT_EQ(Heard, std::vector<std::string>({ "open:no list", "close:no list" }));
 }
 
-TEST_F(DropdownTest, DeactivatingWhileOpenRaisesTheClose)
+TEST_F(DropdownTest, DeactivatingWhileOpenRaisesTheCloseAndLeavesNoCanvasOfTheListBehind)
 {
+    size_t canvases = engine::Canvas::Active().size();
     Choice->Show();
     Choice->GetGameObject()->SetActive(false);
     EXPECT_EQ(Heard, std::vector<std::string>({ "open:no list", "close:no list" }));
+    EXPECT_EQ(engine::Canvas::Active().size(), canvases) << "the list's own canvas is still registered";
+    // The freed list must not be reached by the frame's canvas walk.
+    Step(2);
 }
 
 namespace {
