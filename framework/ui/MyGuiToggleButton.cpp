@@ -57,6 +57,7 @@ void MyGuiToggleButton::VisitFields(engine::FieldVisitor& v)
     engine::Field(v, "mTurnOffSpriteToggle", mTurnOffSpriteToggle);
     engine::Field(v, "mIsEnableSoundClick", mIsEnableSoundClick);
     engine::Field(v, "mSFXClick", mSFXClick);
+    engine::Field(v, "OnValueChange", OnValueChange.PersistentCalls());
 }
 
 void MyGuiToggleButton::SetParts(engine::Button* button, engine::Image* background, engine::Image* toggle,

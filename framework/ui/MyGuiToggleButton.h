@@ -2,6 +2,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/PersistentEvent.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/render/Texture.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,7 +24,25 @@ namespace MyClasses::UI {
 class MyGuiToggleButton : public engine::Behaviour {
 public:
     enum class EEffectType : int8_t { None = 0, Dark = 1, Gray = 2 };
-    using EngineEventBoolean = engine::Event<bool>;
+    // Calls bound in scene data, then the listeners added in code; removing listeners leaves the
+    // data-bound calls in place.
+    class EngineEventBoolean {
+    public:
+        int AddListener(std::function<void(bool)> listener) { return _listeners.AddListener(std::move(listener)); }
+        bool RemoveListener(int id) { return _listeners.RemoveListener(id); }
+        void RemoveAllListeners() { _listeners.RemoveAllListeners(); }
+        size_t ListenerCount() const { return _listeners.ListenerCount(); }
+        engine::PersistentEvent& PersistentCalls() { return _persistent; }
+        void Invoke(bool value)
+        {
+            _persistent.Invoke(value);
+            _listeners.Invoke(value);
+        }
+
+    private:
+        engine::PersistentEvent _persistent;
+        engine::Event<bool> _listeners;
+    };
 
     EngineEventBoolean OnValueChange;
 

@@ -1,6 +1,8 @@
 #include "support/EngineTest.h"
 
 #include "engine/GameObject.h"
+#include "engine/PersistentEvent.h"
+#include "engine/Registry.h"
 #include "engine/Time.h"
 #include "framework/MyResourceManager.h"
 #include "framework/ui/MyGuiToggleButton.h"
@@ -12,6 +14,15 @@ using MyClasses::UI::MyGuiToggleButton;
 using EEffectType = MyGuiToggleButton::EEffectType;
 
 namespace {
+
+// A handler bound to the switch's event in scene data.
+class BoundListener : public engine::Behaviour {
+public:
+    std::vector<bool> Heard;
+    void Take(bool value) { Heard.push_back(value); }
+};
+ENGINE_REGISTER_COMPONENT(BoundListener, "Tests::ToggleBoundListener");
+ENGINE_REGISTER_METHOD(BoundListener, "Tests::ToggleBoundListener", Take);
 
 // A switch whose knob slides between markers 60 units apart (off at x 0, on at x 60), with decorations,
 // captions and pictures for both states, and the values it raised.
@@ -201,4 +212,18 @@ TEST_F(ToggleTest, SetEnableTurnsHitTestingOnlyAndLeavesIsEnable)
     EXPECT_TRUE(Switch->IsEnable());
     Switch->Enable();
     EXPECT_TRUE(Knob->RaycastTarget());
+}
+
+TEST_F(ToggleTest, DataBoundCallsRunFirstAndSurviveRemovingTheCodeListeners)
+{
+    auto* target = engine::GameObject::Create("Target");
+    auto* bound = target->AddComponent<BoundListener>();
+    Switch->OnValueChange.PersistentCalls().AddCall({ target, "Tests::ToggleBoundListener", "Take" });
+    Switch->OnValueChange.AddListener([&](bool) { EXPECT_EQ(bound->Heard.size(), Raised.size()); });
+
+    Switch->SetToggle(true, false);
+    Switch->OnValueChange.RemoveAllListeners();
+    Switch->SetToggle(false, false);
+    EXPECT_EQ(bound->Heard, std::vector<bool>({ true, false }));
+    EXPECT_EQ(Raised, std::vector<bool>({ true }));
 }
