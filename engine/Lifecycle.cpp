@@ -78,6 +78,24 @@ void Lifecycle::StopRoutines(GameObject* go, bool recursive)
             StopRoutines(child.get(), true);
 }
 
+void Lifecycle::DisableSubtree(GameObject* go)
+{
+    std::vector<Handle<Behaviour>> enabled;
+    std::vector<GameObject*> stack { go };
+    while (!stack.empty()) {
+        GameObject* at = stack.back();
+        stack.pop_back();
+        for (auto& c : at->_components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_enableCalled)
+                enabled.emplace_back(b);
+        for (auto& child : at->_children)
+            stack.push_back(child.get());
+    }
+    for (auto& b : enabled)
+        if (b)
+            RefreshBehaviour(b.Get());
+}
+
 void Lifecycle::MarkAndUnlink(GameObject* go)
 {
     go->_destroying = true;
@@ -228,6 +246,9 @@ void Lifecycle::Destroy(Object* object)
             return;
         go->_destroying = true;
         Refresh(go); // OnDisable now: the object leaves the live world at once
+        // Destroyed from inside a deactivation of a parent, the subtree is already marked inactive and the
+        // outer pass will skip it once its handles are cut: its behaviours are told here.
+        DisableSubtree(go);
         StopRoutines(go, true);
         auto owned = go->TakeFromOwner();
         MarkAndUnlink(go);

@@ -41,6 +41,7 @@ private:
     static void CollectChanged(GameObject* go, bool parentActive, std::vector<Handle<GameObject>>& changed);
     static void StopRoutines(GameObject* go, bool recursive);
     static void MarkAndUnlink(GameObject* go);
+    static void DisableSubtree(GameObject* go);
     static void CallOnDestroy(GameObject* go);
     static void Finalize(std::unique_ptr<Object> object);
 };

@@ -131,6 +131,26 @@ TEST_F(LifecycleTest, BehaviourDestroyingItsOwnObjectInUpdateIsSafe)
     EXPECT_EQ(Take(), (Calls { "R.Awake", "R.OnEnable", "A.Start", "A.Update", "A.OnDisable", "A.OnDestroy" }));
 }
 
+TEST_F(LifecycleTest, ChildDestroyedWhileItsParentIsDeactivatedStillHearsOnDisable)
+{
+    class Closer : public engine::Behaviour {
+    public:
+        engine::GameObject* Child { nullptr };
+
+    protected:
+        void OnDisable() override { engine::Destroy(Child); }
+    };
+    auto* parent = engine::GameObject::Create("P");
+    auto* child = engine::GameObject::Create("C", parent->GetTransform());
+    parent->AddComponent<Closer>()->Child = child;
+    Add(child, "C");
+    Take();
+    parent->SetActive(false);
+    EXPECT_EQ(Take(), (Calls { "C.OnDisable" }));
+    Step();
+    EXPECT_EQ(Take(), (Calls { "C.OnDestroy" }));
+}
+
 TEST_F(LifecycleTest, DestroyImmediateFreesNowAndHandlesReadNull)
 {
     auto* go = engine::GameObject::Create("A");
