@@ -1,4 +1,5 @@
 #include "framework/ui/MyGuiDialog.h"
+#include "framework/ui/MyGuiCodeBuilt.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -23,15 +24,7 @@ constexpr float BUTTON_SPACING = 380;
 engine::Text* MakeLabel(engine::GameObject* parent, const char* name, int fontSize, const engine::Color& color)
 {
     auto* go = engine::GameObject::CreateUI(name, parent->GetTransform());
-    auto* label = go->AddComponent<engine::Text>();
-    label->SetFont("Arial.ttf");
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    label->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
-    label->SetRaycastTarget(false);
-    return label;
+    return MyGuiCodeBuilt::Label(go, "", fontSize, color);
 }
 
 MyGuiButton* MakeButton(engine::GameObject* parent, const char* name, const engine::Color& color, const char* caption)

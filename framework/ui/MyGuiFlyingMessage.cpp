@@ -1,4 +1,5 @@
 #include "framework/ui/MyGuiFlyingMessage.h"
+#include "framework/ui/MyGuiCodeBuilt.h"
 
 #include "engine/Log.h"
 #include "engine/anim/Tweens.h"
@@ -80,15 +81,7 @@ engine::GameObject* MyGuiFlyingMessage::CreateTemplate()
 
     auto* textObject = engine::GameObject::CreateUI("Text", root->GetTransform());
     MyUtilities::Anchor(textObject->GetRectTransform(), Preset::HorizontalStretchMiddle, Pivot::MiddleCenter, -400, 50, 0, 0);
-    auto* text = textObject->AddComponent<engine::Text>();
-    text->SetText("This is flying message");
-    text->SetColor(engine::Color(1.0f));
-    text->SetFont("Arial.ttf");
-    text->SetFontSize(50);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    text->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
-    text->SetRaycastTarget(false);
+    MyGuiCodeBuilt::Label(textObject, "This is flying message", 50, engine::Color(1.0f));
     auto* outline = textObject->AddComponent<engine::Outline>();
     outline->SetEffectColor({ 0, 0, 0, 1 });
     outline->SetEffectDistance({ 2, 2 });

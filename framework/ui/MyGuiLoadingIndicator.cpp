@@ -1,4 +1,5 @@
 #include "framework/ui/MyGuiLoadingIndicator.h"
+#include "framework/ui/MyGuiCodeBuilt.h"
 
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -35,16 +36,7 @@ engine::GameObject* MakeChild(const char* name, engine::GameObject* parent)
 
 engine::Text* MakeLabel(engine::GameObject* go, const char* text, const engine::Color& color)
 {
-    auto* label = go->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetColor(color);
-    label->SetFont("Arial.ttf");
-    label->SetFontSize(40);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    label->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
-    label->SetRaycastTarget(false);
-    return label;
+    return MyGuiCodeBuilt::Label(go, text, 40, color);
 }
 
 // A black square under a white one: the real template gives them their pictures.

@@ -1,4 +1,5 @@
 #include "framework/ui/MyGuiRunningMessage.h"
+#include "framework/ui/MyGuiCodeBuilt.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -159,15 +160,7 @@ engine::GameObject* MyGuiRunningMessage::CreateTemplate(EType type)
 
     auto* textObject = engine::GameObject::CreateUI("Text", mask->GetTransform());
     MyUtilities::Anchor(textObject->GetRectTransform(), Preset::MiddleCenter, Pivot::MiddleCenter, 0, 0);
-    auto* text = textObject->AddComponent<engine::Text>();
-    text->SetText("This is running message");
-    text->SetColor(engine::Color(1.0f));
-    text->SetFont("Arial.ttf");
-    text->SetFontSize(50);
-    text->SetAlignment(engine::TextAnchor::MiddleLeft);
-    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    text->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
-    text->SetRaycastTarget(false);
+    MyGuiCodeBuilt::Label(textObject, "This is running message", 50, engine::Color(1.0f), engine::TextAnchor::MiddleLeft, engine::HorizontalWrapMode::Overflow);
     textObject->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
     return root;
 }

@@ -1,4 +1,5 @@
 #include "framework/ui/MyGuiToastMessage.h"
+#include "framework/ui/MyGuiCodeBuilt.h"
 
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
@@ -119,15 +120,7 @@ engine::GameObject* MyGuiToastMessage::CreateTemplate()
     canvasGroup->SetBlocksRaycasts(false);
 
     auto* textObject = engine::GameObject::CreateUI("Text", container->GetTransform());
-    auto* text = textObject->AddComponent<engine::Text>();
-    text->SetText("This is toast message");
-    text->SetColor(engine::Color(1.0f));
-    text->SetFont("Arial.ttf");
-    text->SetFontSize(50);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    text->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
-    text->SetRaycastTarget(false);
+    MyGuiCodeBuilt::Label(textObject, "This is toast message", 50, engine::Color(1.0f));
     return root;
 }
 
