@@ -94,52 +94,51 @@ void MyImageDownloader::LoadTexture2D(const std::string& url, float delayDownloa
     });
 }
 
-void MyImageDownloader::LoadImage(engine::Image* image, const std::string& url, float delayDownload, OnUrl onLoadSuccess, OnUrl onLoadError)
+// Shared by the picture loads: a cached result is shown at once; otherwise the target is hidden while
+// it has nothing to show and gets the picture when the download ends, if it still exists.
+template<class Target, class Value>
+void MyImageDownloader::_LoadInto(Target* target, const std::string& url, float delayDownload, OnUrl onLoadSuccess, OnUrl onLoadError,
+    std::map<std::string, std::shared_ptr<Value>>& cache, bool hasPicture, void (Target::*show)(std::shared_ptr<Value>),
+    std::shared_ptr<Value> (MyImageDownloader::*store)(const std::string&, std::shared_ptr<engine::Texture>))
 {
-    if (!image || !image->IsAlive() || url.empty())
+    if (!target || !target->IsAlive() || url.empty())
         return Notify(onLoadError, url);
-    if (auto cached = mDictionarySprite.find(url); cached != mDictionarySprite.end()) {
-        image->SetSprite(cached->second);
-        image->SetEnabled(true);
+    if (auto cached = cache.find(url); cached != cache.end()) {
+        (target->*show)(cached->second);
+        target->SetEnabled(true);
         return Notify(onLoadSuccess, url);
     }
-    if (!image->GetSprite())
-        image->SetEnabled(false);
-    engine::Handle<engine::Image> target = image;
-    _StartDownload(url, delayDownload, [this, target, url, onLoadSuccess, onLoadError](std::shared_ptr<engine::Texture> texture) {
+    if (!hasPicture)
+        target->SetEnabled(false);
+    engine::Handle<Target> handle = target;
+    _StartDownload(url, delayDownload, [this, handle, url, onLoadSuccess, onLoadError, show, store](std::shared_ptr<engine::Texture> texture) {
         if (!texture)
             return Notify(onLoadError, url);
-        auto sprite = _StoreSprite(url, std::move(texture));
-        if (engine::Image* live = target.Get()) {
-            live->SetSprite(sprite);
+        auto value = (this->*store)(url, std::move(texture));
+        if (Target* live = handle.Get()) {
+            (live->*show)(value);
             live->SetEnabled(true);
         }
         Notify(onLoadSuccess, url);
     });
 }
 
+std::shared_ptr<engine::Texture> MyImageDownloader::_StoreTexture(const std::string& url, std::shared_ptr<engine::Texture> texture)
+{
+    mDictionaryTexture2D[url] = texture;
+    return texture;
+}
+
+void MyImageDownloader::LoadImage(engine::Image* image, const std::string& url, float delayDownload, OnUrl onLoadSuccess, OnUrl onLoadError)
+{
+    _LoadInto(image, url, delayDownload, std::move(onLoadSuccess), std::move(onLoadError), mDictionarySprite, image && image->GetSprite(),
+        &engine::Image::SetSprite, &MyImageDownloader::_StoreSprite);
+}
+
 void MyImageDownloader::LoadRawImage(engine::RawImage* rawImage, const std::string& url, float delayDownload, OnUrl onLoadSuccess, OnUrl onLoadError)
 {
-    if (!rawImage || !rawImage->IsAlive() || url.empty())
-        return Notify(onLoadError, url);
-    if (auto cached = mDictionaryTexture2D.find(url); cached != mDictionaryTexture2D.end()) {
-        rawImage->SetTexture(cached->second);
-        rawImage->SetEnabled(true);
-        return Notify(onLoadSuccess, url);
-    }
-    if (!rawImage->GetTexture())
-        rawImage->SetEnabled(false);
-    engine::Handle<engine::RawImage> target = rawImage;
-    _StartDownload(url, delayDownload, [this, target, url, onLoadSuccess, onLoadError](std::shared_ptr<engine::Texture> texture) {
-        if (!texture)
-            return Notify(onLoadError, url);
-        mDictionaryTexture2D[url] = texture;
-        if (engine::RawImage* live = target.Get()) {
-            live->SetTexture(texture);
-            live->SetEnabled(true);
-        }
-        Notify(onLoadSuccess, url);
-    });
+    _LoadInto(rawImage, url, delayDownload, std::move(onLoadSuccess), std::move(onLoadError), mDictionaryTexture2D, rawImage && rawImage->GetTexture(),
+        &engine::RawImage::SetTexture, &MyImageDownloader::_StoreTexture);
 }
 
 } // namespace MyClasses

@@ -48,6 +48,11 @@ private:
     void _StartDownload(const std::string& url, float delayDownload, OnDownloaded onDone);
     static engine::Routine _DoDownload(std::string url, float delayDownload, OnDownloaded onDone);
     std::shared_ptr<engine::Sprite> _StoreSprite(const std::string& url, std::shared_ptr<engine::Texture> texture);
+    std::shared_ptr<engine::Texture> _StoreTexture(const std::string& url, std::shared_ptr<engine::Texture> texture);
+    template<class Target, class Value>
+    void _LoadInto(Target* target, const std::string& url, float delayDownload, OnUrl onLoadSuccess, OnUrl onLoadError,
+        std::map<std::string, std::shared_ptr<Value>>& cache, bool hasPicture, void (Target::*show)(std::shared_ptr<Value>),
+        std::shared_ptr<Value> (MyImageDownloader::*store)(const std::string&, std::shared_ptr<engine::Texture>));
 
     std::map<std::string, std::shared_ptr<engine::Sprite>> mDictionarySprite;
     std::map<std::string, std::shared_ptr<engine::Texture>> mDictionaryTexture2D;
