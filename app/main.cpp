@@ -2,7 +2,7 @@
 // engine's input, background and focus, and the shell's own flags (see --help).
 #include "engine/App.h"
 #include "engine/Application.h"
-#include "engine/CommandLine.h"
+#include "app/CommandLine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -75,14 +75,14 @@ void BootFirstScene()
 
 int main(int argc, char** argv)
 {
-    auto parsed = engine::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    auto parsed = shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.Error.empty()) {
-        std::fprintf(stderr, "tandeo: %s\n%s\n", parsed.Error.c_str(), engine::ShellUsage());
+        std::fprintf(stderr, "tandeo: %s\n%s\n", parsed.Error.c_str(), shell::ShellUsage());
         return 2;
     }
     const auto& options = parsed.Options;
     if (options.Help) {
-        std::printf("%s\n", engine::ShellUsage());
+        std::printf("%s\n", shell::ShellUsage());
         return 0;
     }
     if (options.Headless) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace shell {
 
 // The desktop shell's own flags (the game itself reads no command line).
 struct ShellOptions {
@@ -28,4 +28,4 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 const char* ShellUsage();
 
-} // namespace engine
+} // namespace shell

@@ -1,8 +1,8 @@
-#include "engine/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <charconv>
 
-namespace engine {
+namespace shell {
 
 namespace {
 template<class T>
@@ -93,4 +93,4 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
     return result;
 }
 
-} // namespace engine
+} // namespace shell

@@ -1,8 +1,8 @@
-#include "engine/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
 
-using engine::ParseCommandLine;
+using shell::ParseCommandLine;
 
 TEST(CommandLineTest, FlagsAndTheirErrors)
 {

@@ -1,4 +1,4 @@
-#include "framework/ui/GuiTest.h"
+#include "ui/GuiTest.h"
 
 #include "framework/ui/MyGuiPopup0Button.h"
 #include "framework/ui/MyGuiPopup1Button.h"
