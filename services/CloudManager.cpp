@@ -1,5 +1,6 @@
 #include "services/CloudManager.h"
 
+#include "engine/App.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -76,6 +77,12 @@ std::string EndTimeMode(int gameMode, int countVideo)
         return "cl";
     return {};
 }
+
+// A new engine session starts with no clients and no records.
+const bool RESET_AT_SHUTDOWN = [] {
+    engine::App::AddShutdownHook([] { CloudManager::Reset(); });
+    return true;
+}();
 
 } // namespace
 
