@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Subscription.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -41,10 +43,9 @@ public:
     // No frames run while in the background.
     static void SetInBackground(bool inBackground);
     static bool InBackground();
-    static int AddPauseListener(std::function<void(bool paused)> listener);
+    static Subscription AddPauseListener(std::function<void(bool paused)> listener);
     static void SetFocused(bool focused);
-    static int AddFocusListener(std::function<void(bool focused)> listener);
-    static void RemoveListener(int id);
+    static Subscription AddFocusListener(std::function<void(bool focused)> listener);
 
     static void RequestQuit();
     static bool QuitRequested();
