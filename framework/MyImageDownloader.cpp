@@ -44,7 +44,7 @@ engine::Routine MyImageDownloader::_DoDownload(std::string url, float delayDownl
 {
     if (delayDownload > 0)
         co_await engine::WaitSeconds { delayDownload };
-    auto request = MyWebRequest::Get(url, MAX_IMAGE_BYTES);
+    auto request = MyWebRequest::Get(url, { MAX_IMAGE_BYTES });
     co_await request;
     onDone(request->Body ? Decode(*request->Body) : nullptr);
 }
