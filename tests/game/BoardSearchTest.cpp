@@ -67,6 +67,7 @@ TEST(BoardSearchTest, FirstPathInTheFixedOrder)
             { { 1, 1 }, { 2, 1 }, { 2, 2 }, { 3, 2 } } },
         { "a locked piece is in the way", { { 2, 2, 2 }, { 1, 101, 1 }, { 2, 2, 2 } }, { 1, 0 }, { 1, 2 }, {} },
         { "walled in", { { 0, 2, 2 }, { 2, 2, 1 }, { 1, 2, 2 } }, { 0, 0 }, { 1, 2 }, {} },
+        { "a cell off the grid", { { 1, 1 } }, { 0, 0 }, { 0, 2 }, {} },
         { "blocks wall in like pieces", { { -1, -1, -1 }, { 1, -1, 1 }, { -1, -1, -1 } }, { 1, 0 }, { 1, 2 }, {} },
     };
     for (const PathCase& c : cases) {
