@@ -8,7 +8,10 @@
 #include "game/LevelGenerator.h"
 #include "game/ProfileManager.h"
 #include "game/TreasureRewards.h"
+#include "framework/MyLocalTime.h"
+#include "game/NumberText.h"
 #include "services/ClientVersion.h"
+#include "services/CloudManager.h"
 
 #include <algorithm>
 
@@ -34,7 +37,7 @@ constexpr const char* PACKAGE_QUENBY = "com.example.quenby";
 constexpr const char* PACKAGE_BOMVIK = "com.example.bomvik";
 constexpr const char* PACKAGE_VORLUND = "com.example.vorlund";
 
-void ReportDebug(const std::string& event) { engine::Log::Warning(std::string(LOG_CLASS) + event); }
+void ReportDebug(const std::string& event) { CloudManager::LogDebug(event); }
 
 std::string_view ChallengeText()
 {
@@ -198,6 +201,21 @@ std::vector<RewardModel> DataManager::GetRewards(ETreasure treasure)
 }
 
 int DataManager::GetClientVersion() { return ClientVersion::Parse(engine::Application::Version()); }
+
+bool DataManager::IsRemindUpdateVersion()
+{
+    if (GetClientVersion() >= CloudManager::GetRemoteConfigMinStoreVersion())
+        return false;
+    constexpr const char* KEY = "RemindUpdateVersionTargetTimestamp";
+    constexpr int64_t ONE_DAY = 86'400'000;
+    const int64_t now = MyClasses::MyLocalTime::CurrentUnixTime();
+    // An edited target beyond a day ahead would silence the reminder for good; it counts as none.
+    const auto target = ParseInt64(engine::PlayerPrefs::GetString(KEY, "0"));
+    if (target && *target <= now + ONE_DAY && now < *target)
+        return false;
+    engine::PlayerPrefs::SetString(KEY, std::to_string(now + ONE_DAY));
+    return true;
+}
 
 int DataManager::GetInhouseAdsGlimmoraBannerLeft() { return engine::PlayerPrefs::GetInt("inhouse_ads_glimmora_banner", 100); }
 void DataManager::SetInhouseAdsGlimmoraBannerLeft(int left) { engine::PlayerPrefs::SetInt("inhouse_ads_glimmora_banner", left); }

@@ -11,18 +11,13 @@ namespace Tandeo {
 
 namespace {
 
-// Cell ids: 0 empty, 1 to 60 kinds, 61 rocket, 62 to 66 time pieces, plus 100 per lock level (1 or 2).
-constexpr int MAX_KIND = 66;
-constexpr int LOCK_PIECE = 100;
-constexpr int MAX_LOCK_LEVEL = 2;
-
+// A saved board holds 0 for empty and blocked cells, else a kind (1 to 60, the rocket, a time piece) with
+// its lock level.
 bool IsCellId(int id)
 {
-    if (id < 0)
-        return false;
-    const int lock = id / LOCK_PIECE;
-    const int kind = id % LOCK_PIECE;
-    return lock <= MAX_LOCK_LEVEL && kind <= MAX_KIND && (lock == 0 || kind > 0);
+    if (id == PieceIds::EMPTY_PIECE)
+        return true;
+    return id > 0 && PieceIds::GetLock(id) <= PieceIds::MAX_LOCK && PieceIds::GetKind(id) > 0 && PieceIds::GetKind(id) <= PieceIds::TIME_50_PIECE;
 }
 
 template<class Cell>

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/GameEnums.h"
 #include "game/LevelModel.h"
+#include "game/PieceIds.h"
 
 #include <optional>
 #include <string>
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace Tandeo {
-
-using IntGrid = std::vector<std::vector<int>>;
 
 // The game in progress of one mode, stored so that a level can be resumed exactly.
 struct GameSaveModel {

@@ -16,6 +16,10 @@ namespace Tandeo {
 class ProfileManager : public MyClasses::MySingleton<ProfileManager> {
 public:
     static constexpr int MAX_MONEY = 999999;
+    // Beyond any level a player reaches; a stored level above it reads as this.
+    static constexpr int MAX_LEVEL = 1'000'000;
+    // A stored timestamp further ahead of the clock than this reads as 0.
+    static constexpr int64_t MAX_TIMESTAMP_AHEAD = 30LL * 24 * 60 * 60 * 1000;
 
     ProfileManager();
 
@@ -106,13 +110,13 @@ public:
     void RecordDefeat(EGameMode mode);
 
     // A malformed save reads as none and is cleared.
-    std::optional<GameSaveModel> ClassicSave() const { return LoadGame(EGameMode::Classic); }
+    std::optional<GameSaveModel> ClassicSave() { return LoadGame(EGameMode::Classic); }
     void SetClassicSave(const std::optional<GameSaveModel>& save) { SaveGame(EGameMode::Classic, save); }
-    std::optional<GameSaveModel> SurvivalSave() const { return LoadGame(EGameMode::Survival); }
+    std::optional<GameSaveModel> SurvivalSave() { return LoadGame(EGameMode::Survival); }
     void SetSurvivalSave(const std::optional<GameSaveModel>& save) { SaveGame(EGameMode::Survival, save); }
-    std::optional<GameSaveModel> ChallengeSave() const { return LoadGame(EGameMode::Challenge); }
+    std::optional<GameSaveModel> ChallengeSave() { return LoadGame(EGameMode::Challenge); }
     void SetChallengeSave(const std::optional<GameSaveModel>& save) { SaveGame(EGameMode::Challenge, save); }
-    std::optional<GameSaveModel> LoadGame(EGameMode mode) const;
+    std::optional<GameSaveModel> LoadGame(EGameMode mode);
     // None clears the mode's save.
     void SaveGame(EGameMode mode, const std::optional<GameSaveModel>& save);
 
@@ -121,7 +125,6 @@ public:
 
 private:
     int _hint { -1 };
-    int _holiday { -2 };
 };
 
 } // namespace Tandeo

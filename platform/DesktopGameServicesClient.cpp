@@ -3,30 +3,18 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
-#include "engine/Resources.h"
+#include "platform/ServicesFolder.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace platform {
 
 namespace {
 constexpr const char* STATE_FILE = "game_services.json";
-constexpr const char* BEHAVIOUR_FILE = "behaviour.json";
 constexpr const char* LOG_CLASS = "[DesktopGameServicesClient] ";
 
-nlohmann::json ReadJson(const std::filesystem::path& file)
-{
-    auto text = engine::Resources::ReadText(file);
-    if (!text)
-        return nlohmann::json::object();
-    auto data = nlohmann::json::parse(*text, nullptr, false);
-    if (!data.is_object()) {
-        engine::Log::Warning(std::string(LOG_CLASS) + "\"" + file.string() + "\" is no JSON object; it is ignored");
-        return nlohmann::json::object();
-    }
-    return data;
-}
 } // namespace
 
 DesktopGameServicesClient::DesktopGameServicesClient(std::filesystem::path folder)
@@ -38,9 +26,11 @@ void DesktopGameServicesClient::Initialize() { _Load(); }
 
 void DesktopGameServicesClient::_Load()
 {
-    const auto data = ReadJson(_folder / STATE_FILE);
+    auto data = ServicesFolder::ReadJson(_folder / STATE_FILE);
     _achievements.clear();
     _leaderboards.clear();
+    if (!data.is_object())
+        return;
     if (auto it = data.find("achievements"); it != data.end() && it->is_object()) {
         for (const auto& [id, entry] : it->items()) {
             if (!entry.is_object())
@@ -65,28 +55,13 @@ void DesktopGameServicesClient::_Store() const
         data["achievements"][id] = { { "completed", state.Completed }, { "steps", state.Steps } };
     for (const auto& [id, score] : _leaderboards)
         data["leaderboards"][id] = score;
-    std::error_code ec;
-    std::filesystem::create_directories(_folder, ec);
-    const auto file = _folder / STATE_FILE;
-    const auto temp = _folder / (std::string(STATE_FILE) + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << data.dump(2);
-        if (!out) {
-            engine::Log::Error(std::string(LOG_CLASS) + "could not write \"" + temp.string() + "\"");
-            return;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec)
-        engine::Log::Error(std::string(LOG_CLASS) + "could not replace \"" + file.string() + "\": " + ec.message());
+    if (!ServicesFolder::WriteJson(_folder / STATE_FILE, data))
+        engine::Log::Error(std::string(LOG_CLASS) + "could not write \"" + (_folder / STATE_FILE).string() + "\"");
 }
 
 bool DesktopGameServicesClient::_SignInAllowed() const
 {
-    const auto behaviour = ReadJson(_folder / BEHAVIOUR_FILE);
-    const auto entry = behaviour.find("gameServices");
-    return entry == behaviour.end() || !entry->is_object() || entry->value("signIn", std::string("succeed")) != "fail";
+    return ServicesFolder::Behaviour(_folder, "gameServices", "signIn", "succeed") != "fail";
 }
 
 void DesktopGameServicesClient::_Answer(OnResult onResult, bool success)
