@@ -36,7 +36,8 @@ void DesktopGameServicesClient::_Load()
             if (!entry.is_object())
                 continue;
             AchievementState state { id };
-            state.Completed = entry.value("completed", false) == true;
+            const auto completed = entry.find("completed");
+            state.Completed = completed != entry.end() && completed->is_boolean() && completed->get<bool>();
             const auto steps = entry.find("steps");
             state.Steps = steps != entry.end() && steps->is_number_integer() ? std::max(0, steps->get<int>()) : 0;
             _achievements[id] = state;
