@@ -45,6 +45,9 @@ int32_t PieceView::Id() const
 
 void PieceView::SetId(int32_t value)
 {
+    // A damaged save may hold ids without a kind (a bare lock, a negative number): those are empty cells,
+    // as the board reads them.
+    value = Normalize(value);
     if (value == BLOCK_PIECE) {
         _ReturnSpecialImage();
         _id = BLOCK_PIECE;

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/MyGuiButton.h"
+#include "game/PieceIds.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,18 +17,8 @@ namespace Tandeo {
 
 // One board cell: its id (kind plus locks), its current row and column, the kind's picture, the blocked
 // look, the lock states and the selection, suggestion and darkening overlays. Its button reports taps.
-class PieceView : public engine::Behaviour {
+class PieceView : public engine::Behaviour, public PieceIds {
 public:
-    static constexpr int32_t BLOCK_PIECE = -1;
-    static constexpr int32_t EMPTY_PIECE = 0;
-    static constexpr int32_t ROCKET_PIECE = 61;
-    static constexpr int32_t TIME_10_PIECE = 62;
-    static constexpr int32_t TIME_20_PIECE = 63;
-    static constexpr int32_t TIME_30_PIECE = 64;
-    static constexpr int32_t TIME_40_PIECE = 65;
-    static constexpr int32_t TIME_50_PIECE = 66;
-    static constexpr int32_t LOCK_PIECE = 100;
-    static constexpr int32_t MAX_LOCK = 2;
     // The special picture's template is laid out for a cell this wide.
     static constexpr float SPECIAL_IMAGE_BASE_WIDTH = 160.0f;
 
@@ -64,8 +55,6 @@ public:
 
     // Draws, once per level, which kinds show their alternative picture and which kind is special.
     static void UpdateImageId(int32_t level);
-    static bool IsLocked(int32_t id) { return id > LOCK_PIECE; }
-    static int32_t GetLock(int32_t id) { return id / LOCK_PIECE; }
     static int32_t SpecialId() { return _specialId; }
 
     void VisitFields(engine::FieldVisitor& v) override;

@@ -44,6 +44,9 @@ TEST_F(PieceViewTest, IdCarriesKindAndLockAndShowsTheirLooks)
         { 205, 205, 2, "Lock_2", false },
         { -1, -1, 0, "Lock_0", true },
         { 61, 61, 0, "Lock_0", false },
+        // Ids without a kind, as a damaged save may hold them, are empty cells.
+        { 100, 0, 0, "Lock_0", false },
+        { -5, 0, 0, "Lock_0", false },
     };
     auto* view = NewView();
     ASSERT_NE(view, nullptr);
@@ -59,7 +62,10 @@ TEST_F(PieceViewTest, IdCarriesKindAndLockAndShowsTheirLooks)
         EXPECT_EQ(Part(view, "Main/Lock1")->ActiveSelf(), c.Lock == 1);
         EXPECT_EQ(Part(view, "Main/Lock2")->ActiveSelf(), c.Lock == 2);
     }
-    EXPECT_EQ(view->ToString(), "61(0,0)");
+    view->SetId(61);
+    view->SetRow(3);
+    view->SetCol(4);
+    EXPECT_EQ(view->ToString(), "61(3,4)");
     // The template and its lock states name only parts that exist.
     EXPECT_FALSE(Logs.Contains("[Animator]"));
     EXPECT_FALSE(Logs.Contains("[Template]"));
