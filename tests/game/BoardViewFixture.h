@@ -8,6 +8,7 @@
 #include "game/BoardView.h"
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,10 @@ protected:
 
     void TearDown() override
     {
+        // The scene, templates and animator states name only what exists; tests that expect a line clear it.
+        for (const auto& line : Logs.Lines())
+            if (line.Level != engine::LogLevel::Info)
+                ADD_FAILURE() << line.Text;
         EngineTest::TearDown();
         Display.reset();
     }
@@ -54,6 +59,9 @@ protected:
                                                  << ", " << cell.y << ")";
         return ::testing::AssertionSuccess();
     }
+
+    // The board's pixels sit in the middle of the screenshot, big enough to tell the pictures apart.
+    void ExpectCentredAndLarge(const std::filesystem::path& file) const;
 
     std::unique_ptr<engine::Display> Display;
     Tandeo::BoardView* Board { nullptr };
