@@ -102,10 +102,8 @@ TEST_F(MyAStarUnitTestTest, KeyReleaseLogsTheSearchOfAFixedGrid)
     engine::GameObject::Create("Demo")->AddComponent<MyAStarUnitTest>();
     Step(1);
     EXPECT_TRUE(Logs.Contains("Press key '1-6' to test on fixed grids"));
-    engine::Input::InjectKeyDown(engine::KeyCode::Alpha1);
-    Step(1);
-    engine::Input::InjectKeyUp(engine::KeyCode::Alpha1);
-    Step(5);
+    PressKey(engine::KeyCode::Alpha1);
+    Step(4);
     EXPECT_TRUE(Logs.Contains("grid size: 5x5"));
     EXPECT_TRUE(Logs.Contains("search order: LeftRightUpDown"));
     EXPECT_TRUE(Logs.Contains("process in: "));
@@ -119,10 +117,8 @@ TEST_F(MyAStarUnitTestTest, RandomGridIsSearchedButNotDrawn)
 {
     engine::GameObject::Create("Demo")->AddComponent<MyAStarUnitTest>();
     Step(1);
-    engine::Input::InjectKeyDown(engine::KeyCode::Alpha0);
-    Step(1);
-    engine::Input::InjectKeyUp(engine::KeyCode::Alpha0);
-    Step(5);
+    PressKey(engine::KeyCode::Alpha0);
+    Step(4);
     EXPECT_TRUE(Logs.Contains("grid size: 512x512"));
     EXPECT_TRUE(Logs.Contains("process in: "));
     EXPECT_FALSE(Logs.Contains("graph:"));
