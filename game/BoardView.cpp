@@ -11,6 +11,7 @@
 #include "framework/ui/MyGuiManager.h"
 #include "game/AssetManager.h"
 #include "game/DataManager.h"
+#include "services/CloudManager.h"
 
 #include <algorithm>
 
@@ -25,6 +26,11 @@ void PlaySound(const char* path, float delay = 0) { MyClasses::MySoundManager::I
 glm::vec3 At(const glm::vec2& position) { return { position.x, position.y, 0.0f }; }
 
 } // namespace
+
+void BoardView::Awake()
+{
+    _model.OnLogShuffleTime = [](int level, int time) { CloudManager::LogShuffleTime(static_cast<int>(DataManager::Instance().GameMode), level, time); };
+}
 
 // ---- Building ----------------------------------------------------------------------------------------
 
@@ -100,7 +106,7 @@ void BoardView::_BuildViews(const ClickCallback& onClickCallback, bool isPlaced)
             auto& click = view->Button()->OnEventPointerClick();
             click.RemoveAllListeners();
             if (onClickCallback)
-                click.AddListener(onClickCallback);
+                _clickSubscriptions.push_back(click.AddListener(onClickCallback));
             _pieceViews[static_cast<size_t>(index)] = view;
         }
     _TakeShownFromViews();
@@ -116,6 +122,7 @@ void BoardView::Clear()
         }
     _pieceViews.clear();
     _movedPieceViews.clear();
+    _clickSubscriptions.clear();
 }
 
 void BoardView::RemovePieceView(PieceView* view)

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Behaviour.h"
+#include "engine/Subscription.h"
 #include "engine/Transform.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "game/BoardModel.h"
@@ -83,6 +84,9 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
 
+protected:
+    void Awake() override;
+
 private:
     struct IntroState;
     struct IntroMotion;
@@ -116,6 +120,8 @@ private:
     BoardModel _model;
     std::vector<engine::Handle<PieceView>> _pieceViews;
     std::vector<PieceView*> _movedPieceViews;
+    // The views answer the play screen's tap handler while they belong to this grid.
+    std::vector<engine::Subscription> _clickSubscriptions;
     // Grows with every grid built, so that delayed work of an earlier grid can tell it is stale.
     uint32_t _gridCount { 0 };
 };

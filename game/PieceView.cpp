@@ -90,12 +90,14 @@ void PieceView::_ShowSpecialImage()
     if (!_goHolidayImage) {
         auto* assets = AssetManager::Instance();
         auto* go = assets->TemplateDefaultPieceViewImage ? MyClasses::MyPoolManager::Instance()->Use(assets->TemplateDefaultPieceViewImage) : nullptr;
-        if (go && _imgPiece) {
-            go->GetTransform()->SetParent(_imgPiece->GetTransform(), true);
-            float width = _rect ? _rect->SizeDelta().x : SPECIAL_IMAGE_BASE_WIDTH;
-            go->GetTransform()->SetLocalScale(glm::vec3(width / SPECIAL_IMAGE_BASE_WIDTH));
-        }
+        if (go && _imgPiece)
+            go->GetTransform()->SetParent(_imgPiece->GetTransform(), false);
         _goHolidayImage = go;
+    }
+    // Scaled each time, since a view from the pool may hold the picture from a board of another cell size.
+    if (_goHolidayImage) {
+        float width = _rect ? _rect->SizeDelta().x : SPECIAL_IMAGE_BASE_WIDTH;
+        _goHolidayImage->GetTransform()->SetLocalScale(glm::vec3(width / SPECIAL_IMAGE_BASE_WIDTH));
     }
     Show(_goHolidayImage, true);
     _isSpecialId = true;
