@@ -27,6 +27,7 @@ enum class EngineSystem {
     Canvases = 8, // Render
     OverlayDrawing = 9, // Render: above every canvas
     Present = 10, // Present
+    PreferenceSave = 11, // Present: after the frame is shown, what was stored at once reaches the file
 };
 
 struct AppOptions {

@@ -23,26 +23,7 @@ using MyClasses::MyEncryptedNumber;
 constexpr const char* LOG_CLASS = "[ProfileManager] ";
 constexpr int MAX_COUNT = INT_MAX;
 
-// Values the Part stores at once are written with the frame's last step; without a running engine, now.
-bool sFlushPending = false;
-const bool sFlushHook = [] {
-    engine::App::AddSystemHook(engine::FramePhase::Present, [] {
-        if (!sFlushPending)
-            return;
-        sFlushPending = false;
-        PlayerPrefs::Save();
-    });
-    return true;
-}();
-
-void Flush()
-{
-    if (engine::App::Initialized()) {
-        sFlushPending = true;
-        return;
-    }
-    PlayerPrefs::Save();
-}
+void Flush() { PlayerPrefs::SaveAtEndOfFrame(); }
 
 bool ReadFlag(const char* key, bool defaultValue) { return PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) == 1; }
 
