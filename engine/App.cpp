@@ -33,9 +33,35 @@ AppState& S()
     return state;
 }
 
-std::vector<std::pair<FramePhase, std::function<void()>>>& SystemHooks()
+FramePhase PhaseOf(EngineSystem system)
 {
-    static std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
+    switch (system) {
+    case EngineSystem::InputState:
+    case EngineSystem::OverlayInput:
+        return FramePhase::Input;
+    case EngineSystem::EventSystem:
+        return FramePhase::EventSystem;
+    case EngineSystem::Tweens:
+    case EngineSystem::Audio:
+        return FramePhase::Tweens;
+    case EngineSystem::Animators:
+        return FramePhase::Animators;
+    case EngineSystem::CanvasFit:
+    case EngineSystem::LayoutRebuild:
+        return FramePhase::Layout;
+    case EngineSystem::Canvases:
+    case EngineSystem::OverlayDrawing:
+        return FramePhase::Render;
+    case EngineSystem::Present:
+        break;
+    }
+    return FramePhase::Present;
+}
+
+// Ordered by the system, so a phase runs its systems in EngineSystem order.
+std::map<EngineSystem, std::function<void()>>& SystemHooks()
+{
+    static std::map<EngineSystem, std::function<void()>> hooks;
     return hooks;
 }
 
@@ -47,8 +73,8 @@ std::vector<std::function<void()>>& ShutdownHooks()
 
 void RunPhase(FramePhase phase)
 {
-    for (auto& [p, hook] : SystemHooks())
-        if (p == phase)
+    for (auto& [system, hook] : SystemHooks())
+        if (PhaseOf(system) == phase)
             hook();
     std::vector<std::function<void()>> hooks;
     for (auto& [id, hook] : S().Hooks)
@@ -144,7 +170,7 @@ int App::AddHook(FramePhase phase, std::function<void()> hook)
 
 void App::RemoveHook(int id) { S().Hooks.erase(id); }
 
-void App::AddSystemHook(FramePhase phase, std::function<void()> hook) { SystemHooks().emplace_back(phase, std::move(hook)); }
+void App::AddSystemHook(EngineSystem system, std::function<void()> hook) { SystemHooks()[system] = std::move(hook); }
 
 void App::AddShutdownHook(std::function<void()> hook) { ShutdownHooks().push_back(std::move(hook)); }
 

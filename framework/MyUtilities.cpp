@@ -5,10 +5,9 @@
 #include "engine/MainThread.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Display.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/Texture.h"
 #include "framework/MyLocalizationManager.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
@@ -1334,12 +1333,11 @@ bool IsPlainFileName(std::string_view name)
 
 std::shared_ptr<engine::Texture> LoadTextureFile(const std::filesystem::path& file)
 {
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
-    if (!surface) {
-        engine::Log::Error("[MyUtilities] GetScreenshot(): \"" + file.string() + "\" could not be decoded: " + IMG_GetError());
-        return nullptr;
-    }
-    return engine::Texture::FromSurface(surface);
+    std::string error;
+    auto texture = engine::ImageDecoder::DecodeFile(file, error);
+    if (!texture)
+        engine::Log::Error("[MyUtilities] GetScreenshot(): \"" + file.string() + "\" could not be loaded: " + error);
+    return texture;
 }
 
 int Sign(float value) { return value > 0.0f ? 1 : value < 0.0f ? -1 : 0; }

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/AnalyticsClient.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <mutex>
+
+namespace platform {
+
+// Analytics on the desktop: every event, property and switch becomes one JSON line of
+// <folder>/analytics.jsonl. behaviour.json's "analytics" "dependencies" ("available" or "unavailable")
+// chooses the dependency check's answer, given from a background thread as on a phone.
+class DesktopAnalyticsClient : public AnalyticsClient {
+public:
+    static constexpr const char* FILE_NAME = "analytics.jsonl";
+
+    explicit DesktopAnalyticsClient(std::filesystem::path folder) : _folder(std::move(folder)) { }
+
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> onChecked) override;
+    void SetCollectionEnabled(bool enabled) override;
+    void LogEvent(const std::string& name) override;
+    void SetUserProperty(const std::string& name, const std::string& value) override;
+
+private:
+    void _Write(nlohmann::json line);
+
+    std::filesystem::path _folder;
+    std::mutex _mutex;
+    bool _collectionEnabled { false };
+};
+
+} // namespace platform
