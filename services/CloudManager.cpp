@@ -6,8 +6,6 @@
 #include "engine/MainThread.h"
 #include "engine/PlayerPrefs.h"
 #include "framework/MyUtilities.h"
-#include "platform/DesktopAnalyticsClient.h"
-#include "platform/DesktopRemoteConfigClient.h"
 #include "services/MyAdsManager.h"
 
 #include <algorithm>
@@ -87,18 +85,9 @@ const bool RESET_AT_SHUTDOWN = [] {
 
 } // namespace
 
-void CloudManager::InstallClients(std::unique_ptr<platform::AnalyticsClient> analytics,
-    std::unique_ptr<platform::RemoteConfigClient> remoteConfig)
-{
-    _analytics = std::move(analytics);
-    _remoteConfig = std::move(remoteConfig);
-}
-
 void CloudManager::Reset()
 {
     ++_generation;
-    _analytics.reset();
-    _remoteConfig.reset();
     _remoteConfigPlatform.reset();
     _remoteConfigCommon.reset();
     _isInitialized = false;
@@ -120,12 +109,11 @@ void CloudManager::CheckAndSaveRemoteConfig() { _ApplyIfDue(); }
 
 void CloudManager::_OnFetchRemoteConfigComplete()
 {
-    if (!_remoteConfig)
-        return;
-    switch (_remoteConfig->LastFetchStatus()) {
+    auto& remoteConfig = platform::RemoteConfigClient::Current();
+    switch (remoteConfig.LastFetchStatus()) {
     case platform::FetchStatus::Success: {
         int generation = _generation;
-        _remoteConfig->Activate([generation] {
+        remoteConfig.Activate([generation] {
             if (generation == _generation)
                 _OnRemoteConfigActivated();
         });
@@ -133,7 +121,7 @@ void CloudManager::_OnFetchRemoteConfigComplete()
     }
     case platform::FetchStatus::Failure:
         engine::Log::Info("CloudManager: remote configuration fetch failed ("
-            + Num(static_cast<int>(_remoteConfig->LastFailureReason())) + ")");
+            + Num(static_cast<int>(remoteConfig.LastFailureReason())) + ")");
         break;
     default:
         break;
@@ -151,11 +139,12 @@ void CloudManager::_ApplyIfDue()
 
 void CloudManager::_SaveRemoteConfig()
 {
-    if (!_isFetched || !_remoteConfig)
+    if (!_isFetched)
         return;
     _isSaved = true;
+    const auto& remoteConfig = platform::RemoteConfigClient::Current();
 
-    auto platformParse = RemoteConfigRecord::Parse(_remoteConfig->GetString(REMOTE_KEY_PLATFORM),
+    auto platformParse = RemoteConfigRecord::Parse(remoteConfig.GetString(REMOTE_KEY_PLATFORM),
         RemoteConfigPlatform::BuiltIn(), RemoteConfigPlatform::Fields());
     if (!platformParse.Parsed) {
         LogDebug("configPlatform_parse");
@@ -182,7 +171,7 @@ void CloudManager::_SaveRemoteConfig()
                 ads->SetDefaultAppOpenAdId(id);
         });
 
-    auto commonParse = RemoteConfigRecord::Parse(_remoteConfig->GetString(REMOTE_KEY_COMMON), RemoteConfigCommon {},
+    auto commonParse = RemoteConfigRecord::Parse(remoteConfig.GetString(REMOTE_KEY_COMMON), RemoteConfigCommon {},
         RemoteConfigCommon::Fields());
     if (!commonParse.Parsed || commonParse.Parsed->interstitial_offset_millisecond == 0
         || commonParse.Parsed->gift_second == 0) {
@@ -271,16 +260,9 @@ int CloudManager::GetRemoteConfigHintTime(int mode, int level)
 
 void CloudManager::Init()
 {
-    if (!_analytics || !_remoteConfig) {
-        auto folder = engine::Application::PersistentDataPath() / "services";
-        if (!_analytics)
-            _analytics = std::make_unique<platform::DesktopAnalyticsClient>(folder);
-        if (!_remoteConfig)
-            _remoteConfig = std::make_unique<platform::DesktopRemoteConfigClient>(folder);
-    }
     int generation = _generation;
     // The answer may come on any thread; everything it starts belongs on the main one.
-    _analytics->CheckAndFixDependencies([generation](platform::DependencyStatus status) {
+    platform::AnalyticsClient::Current().CheckAndFixDependencies([generation](platform::DependencyStatus status) {
         engine::Dispatch([generation, status] {
             if (generation == _generation)
                 _OnDependenciesChecked(status);
@@ -293,9 +275,9 @@ void CloudManager::_OnDependenciesChecked(platform::DependencyStatus status)
     if (status != platform::DependencyStatus::Available || _isInitialized)
         return;
     _isInitialized = true;
-    _analytics->SetCollectionEnabled(true);
+    platform::AnalyticsClient::Current().SetCollectionEnabled(true);
     int generation = _generation;
-    _remoteConfig->Fetch(0, [generation] {
+    platform::RemoteConfigClient::Current().Fetch(0, [generation] {
         if (generation == _generation)
             _OnFetchRemoteConfigComplete();
     });
@@ -305,14 +287,14 @@ void CloudManager::_OnDependenciesChecked(platform::DependencyStatus status)
 
 void CloudManager::_LogEvent(const std::string& name)
 {
-    if (_isInitialized && _analytics)
-        _analytics->LogEvent(name);
+    if (_isInitialized)
+        platform::AnalyticsClient::Current().LogEvent(name);
 }
 
 void CloudManager::_SetUserProperty(const std::string& name, const std::string& value)
 {
-    if (_isInitialized && _analytics)
-        _analytics->SetUserProperty(name, value);
+    if (_isInitialized)
+        platform::AnalyticsClient::Current().SetUserProperty(name, value);
 }
 
 void CloudManager::LogDebug(std::string_view text) { _LogEvent("debug_" + std::string(text)); }

@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-// CloudManager with scripted clients on a phone-shaped screen. The clients belong to CloudManager; the
-// fixture keeps views of them until the engine shuts down.
+// CloudManager with scripted clients on a phone-shaped screen. The fixture keeps views of the clients
+// it put in, which live until they are replaced or the engine shuts down.
 class CloudTest : public EngineTest {
 protected:
     using Remote = platform::ScriptedRemoteConfigClient;
@@ -29,7 +29,8 @@ protected:
         auto remote = std::make_unique<Remote>(std::move(script));
         Analytics = analytics.get();
         RemoteConfig = remote.get();
-        Tandeo::CloudManager::InstallClients(std::move(analytics), std::move(remote));
+        platform::AnalyticsClient::SetCurrent(std::move(analytics));
+        platform::RemoteConfigClient::SetCurrent(std::move(remote));
     }
 
     // The start-up order: defaults, then analytics, whose answers are let through to the main thread.

@@ -341,7 +341,7 @@ TEST_F(CloudTest, AdsDefaultIdsAreStoredOnlyOutsideTestMode)
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(MyAdsManager::KEY_APP_OPEN_AD_ID));
 }
 
-// Without installed clients the game runs on the desktop pair: the server file is fetched, activated
+// Without scripted clients the game runs on the desktop pair: the server file is fetched, activated
 // and applied, and the events land in the JSON-lines file.
 TEST_F(CloudTest, DesktopClientsServeTheGameByDefault)
 {
