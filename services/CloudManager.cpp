@@ -77,7 +77,16 @@ std::string EndTimeMode(int gameMode, int countVideo)
     return {};
 }
 
-// A new engine session starts with no clients and no records.
+// One debug event and one warning for each fetched member that kept its built-in value.
+void ReportRefused(std::string_view debugText, std::string_view remoteKey, const std::vector<std::string>& refused)
+{
+    for (const auto& key : refused) {
+        CloudManager::LogDebug(debugText);
+        engine::Log::Warning("CloudManager._SaveRemoteConfig(): " + std::string(remoteKey) + "." + key + " refused, built-in value kept");
+    }
+}
+
+// A new engine session starts with no records and no flags.
 const bool RESET_AT_SHUTDOWN = [] {
     engine::App::AddShutdownHook([] { CloudManager::Reset(); });
     return true;
@@ -101,8 +110,6 @@ void CloudManager::LoadDefaultConfig()
 {
     _remoteConfigPlatform = RemoteConfigRecord::LoadMirror(RemoteConfigPlatform::BuiltIn(), RemoteConfigPlatform::Fields());
     _remoteConfigCommon = RemoteConfigRecord::LoadMirror(RemoteConfigCommon {}, RemoteConfigCommon::Fields());
-    // The first gift's time is never mirrored.
-    _remoteConfigCommon->first_gift_second = RemoteConfigCommon {}.first_gift_second;
 }
 
 void CloudManager::CheckAndSaveRemoteConfig() { _ApplyIfDue(); }
@@ -151,10 +158,7 @@ void CloudManager::_SaveRemoteConfig()
         engine::Log::Error("CloudManager._SaveRemoteConfig(): remoteConfigPlatform=null");
         return;
     }
-    for (const auto& key : platformParse.Refused) {
-        LogDebug("configPlatform_parse");
-        engine::Log::Warning("CloudManager._SaveRemoteConfig(): android." + key + " refused, built-in value kept");
-    }
+    ReportRefused("configPlatform_parse", REMOTE_KEY_PLATFORM, platformParse.Refused);
     _remoteConfigPlatform = std::move(platformParse.Parsed);
     RemoteConfigRecord::WriteMirror(*_remoteConfigPlatform, RemoteConfigPlatform::Fields(),
         [](std::string_view key, const std::string& id) {
@@ -179,10 +183,7 @@ void CloudManager::_SaveRemoteConfig()
         engine::Log::Error("CloudManager._SaveRemoteConfig(): remoteConfigCommon=null");
         return;
     }
-    for (const auto& key : commonParse.Refused) {
-        LogDebug("configCommon_parse");
-        engine::Log::Warning("CloudManager._SaveRemoteConfig(): common." + key + " refused, built-in value kept");
-    }
+    ReportRefused("configCommon_parse", REMOTE_KEY_COMMON, commonParse.Refused);
     _remoteConfigCommon = std::move(commonParse.Parsed);
     RemoteConfigRecord::WriteMirror(*_remoteConfigCommon, RemoteConfigCommon::Fields(), [](std::string_view, const std::string&) { });
     engine::PlayerPrefs::Save();
