@@ -23,9 +23,11 @@ protected:
 
     void Install(Remote::Script script = Offline(),
         platform::DependencyStatus status = platform::DependencyStatus::Available,
-        platform::ScriptedAnalyticsClient::Answer answer = platform::ScriptedAnalyticsClient::Answer::Inline)
+        platform::AnswerThread thread = platform::AnswerThread::Caller, bool holdAnswer = false)
     {
-        auto analytics = std::make_unique<platform::ScriptedAnalyticsClient>(status, answer);
+        auto analytics = std::make_unique<platform::ScriptedAnalyticsClient>(status);
+        analytics->SetAnswerThread(thread);
+        analytics->SetHoldAnswer(holdAnswer);
         auto remote = std::make_unique<Remote>(std::move(script));
         Analytics = analytics.get();
         RemoteConfig = remote.get();
