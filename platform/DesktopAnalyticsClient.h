@@ -2,13 +2,13 @@
 #include "platform/AnalyticsClient.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 
-// Analytics on the desktop: every event, property and switch becomes one JSON line of
-// <folder>/analytics.jsonl. behaviour.json's "analytics" "dependencies" ("available" or "unavailable")
+// Analytics on the desktop: each switch of collection, and each event and property while collecting,
+// becomes one JSON line of <folder>/analytics.jsonl. behaviour.json's "analytics" "dependencies" ("available" or "unavailable")
 // chooses the dependency check's answer, given from a background thread as on a phone.
 class DesktopAnalyticsClient : public AnalyticsClient {
 public:

@@ -17,6 +17,7 @@ namespace Tandeo {
 
 namespace {
 
+// The numbers of EGameMode and EItemId, whose enumerations belong to the game layer above this one.
 constexpr int MODE_CLASSIC = 0;
 constexpr int MODE_SURVIVAL = 1;
 constexpr int MODE_CHALLENGE = 2;
@@ -422,31 +423,29 @@ void CloudManager::LogGamePlay(int mode)
     _LogEvent(name + "_" + device);
 }
 
-namespace {
-void LogLevelResult(const std::string& prefix, int level, bool isWin, void (*log)(const std::string&))
+void CloudManager::_LogLevelResult(std::string_view prefix, int level, bool isWin)
 {
-    std::string name = prefix + CloudManager::_ConvertLevelString(level) + (isWin ? "_win" : "_lose");
-    log(name);
-    log(name + "_" + DeviceClass());
+    std::string name = std::string(prefix) + _ConvertLevelString(level) + (isWin ? "_win" : "_lose");
+    _LogEvent(name);
+    _LogEvent(name + "_" + DeviceClass());
 }
-} // namespace
 
 void CloudManager::LogClassicLevel(int level, bool isWin)
 {
     if (_isInitialized && IsReportedLevel(level))
-        LogLevelResult("game_classic_", level, isWin, &CloudManager::_LogEvent);
+        _LogLevelResult("game_classic_", level, isWin);
 }
 
 void CloudManager::LogSurvivalLevel(int level, bool isWin)
 {
     if (_isInitialized && IsReportedLevel(level))
-        LogLevelResult("game_survival_", level, isWin, &CloudManager::_LogEvent);
+        _LogLevelResult("game_survival_", level, isWin);
 }
 
 void CloudManager::LogChallengeLevel(int level, bool isWin)
 {
     if (_isInitialized)
-        LogLevelResult("game_challenge_", level, isWin, &CloudManager::_LogEvent);
+        _LogLevelResult("game_challenge_", level, isWin);
 }
 
 void CloudManager::LogClickPause() { _LogEvent("click_pause"); }
@@ -636,24 +635,24 @@ void CloudManager::LogAdsOpenStartSucceed() { _LogEvent("ad_o_all_start_succeed"
 void CloudManager::LogAdsOpenStartFailed() { _LogEvent("ad_o_all_start_fail"); }
 void CloudManager::LogAdsOpenRecord() { _LogEvent("ad_o_all_record"); }
 
-namespace {
-void LogInhouse(std::string_view word, int id, std::string_view what, void (*log)(const std::string&))
+void CloudManager::_LogInhouse(std::string_view game, int id, std::string_view what)
 {
-    log("inhouse_ad_" + std::string(what));
-    log("inhouse_ad_" + std::string(word) + "_" + std::string(what));
-    log("inhouse_ad_" + std::string(word) + "_" + Num(id) + "_" + std::string(what));
+    std::string word(game);
+    std::string suffix = "_" + std::string(what);
+    _LogEvent("inhouse_ad" + suffix);
+    _LogEvent("inhouse_ad_" + word + suffix);
+    _LogEvent("inhouse_ad_" + word + "_" + Num(id) + suffix);
 }
-} // namespace
 
-void CloudManager::LogInhouseAdGlimmoraBannerShow(int id) { LogInhouse("glimmora", id, "show", &CloudManager::_LogEvent); }
-void CloudManager::LogInhouseAdPebblixBannerShow(int id) { LogInhouse("pebblix", id, "show", &CloudManager::_LogEvent); }
-void CloudManager::LogInhouseAdRunzelBannerShow(int id) { LogInhouse("runzel", id, "show", &CloudManager::_LogEvent); }
-void CloudManager::LogInhouseAdBomvikBannerShow(int id) { LogInhouse("bomvik", id, "show", &CloudManager::_LogEvent); }
-void CloudManager::LogInhouseAdVorlundBannerShow(int id) { LogInhouse("vorlund", id, "show", &CloudManager::_LogEvent); }
-void CloudManager::LogInhouseAdGlimmoraBannerClick(int id) { LogInhouse("glimmora", id, "click", &CloudManager::_LogEvent); }
-void CloudManager::LogInhouseAdPebblixBannerClick(int id) { LogInhouse("pebblix", id, "click", &CloudManager::_LogEvent); }
-void CloudManager::LogInhouseAdRunzelBannerClick(int id) { LogInhouse("runzel", id, "click", &CloudManager::_LogEvent); }
-void CloudManager::LogInhouseAdBomvikBannerClick(int id) { LogInhouse("bomvik", id, "click", &CloudManager::_LogEvent); }
-void CloudManager::LogInhouseAdVorlundBannerClick(int id) { LogInhouse("vorlund", id, "click", &CloudManager::_LogEvent); }
+void CloudManager::LogInhouseAdGlimmoraBannerShow(int id) { _LogInhouse("glimmora", id, "show"); }
+void CloudManager::LogInhouseAdPebblixBannerShow(int id) { _LogInhouse("pebblix", id, "show"); }
+void CloudManager::LogInhouseAdRunzelBannerShow(int id) { _LogInhouse("runzel", id, "show"); }
+void CloudManager::LogInhouseAdBomvikBannerShow(int id) { _LogInhouse("bomvik", id, "show"); }
+void CloudManager::LogInhouseAdVorlundBannerShow(int id) { _LogInhouse("vorlund", id, "show"); }
+void CloudManager::LogInhouseAdGlimmoraBannerClick(int id) { _LogInhouse("glimmora", id, "click"); }
+void CloudManager::LogInhouseAdPebblixBannerClick(int id) { _LogInhouse("pebblix", id, "click"); }
+void CloudManager::LogInhouseAdRunzelBannerClick(int id) { _LogInhouse("runzel", id, "click"); }
+void CloudManager::LogInhouseAdBomvikBannerClick(int id) { _LogInhouse("bomvik", id, "click"); }
+void CloudManager::LogInhouseAdVorlundBannerClick(int id) { _LogInhouse("vorlund", id, "click"); }
 
 } // namespace Tandeo

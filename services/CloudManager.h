@@ -312,7 +312,10 @@ private:
     static void _OnRemoteConfigActivated();
     static void _LogEvent(const std::string& name);
     static void _SetUserProperty(const std::string& name, const std::string& value);
-    static void _LogAd(std::string_view aggregate, std::string_view kindWord, std::string_view outcome);
+    // The kind's aggregate, the specific name, then the detailed one when there is one.
+    static void _LogAd(std::string_view aggregate, std::string_view specific, std::string_view detail);
+    static void _LogLevelResult(std::string_view prefix, int level, bool isWin);
+    static void _LogInhouse(std::string_view game, int id, std::string_view what);
 
     static const RemoteConfigPlatform& _Platform(bool lazyApply = true);
     static const RemoteConfigCommon& _Common(bool lazyApply = true);
