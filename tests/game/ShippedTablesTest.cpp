@@ -1,6 +1,8 @@
 #include "framework/MyCSV.h"
 #include "game/ChallengeTable.h"
+#include "game/BoardModel.h"
 #include "game/ItemTable.h"
+#include "engine/Random.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -45,11 +47,11 @@ void ExpectPlayable(const LevelModel& level, const std::string& where)
     // Every kind gets at least one pair of its own.
     EXPECT_GE(level.NumType, 1) << where;
     EXPECT_LE(level.NumType, pairs - specialPairs) << where;
-    // Locked pieces crack only against other locked pieces: a lone double lock would never open.
+    // Locked pieces crack only against other locked pieces. Pairs of single locks always find a partner;
+    // double locks do so in any cracking order only as a lone pair (two single cracks of theirs would
+    // otherwise leave one of them with a lock and no locked partner).
     EXPECT_LE(2 * level.NumPairLock1 + level.NumLock2, fillable) << where;
-    if (level.NumLock2 > 0) {
-        EXPECT_GE(level.NumPairLock1 + level.NumLock2, 2) << where;
-    }
+    EXPECT_TRUE(level.NumLock2 == 0 || (level.NumLock2 == 2 && level.NumPairLock1 == 0)) << where;
     // Room for a good player: a few seconds a pair and some for each lock.
     EXPECT_GE(level.Second, 4 * pairs + 5 * (level.NumPairLock1 + level.NumLock2)) << where;
     const bool chapterEnd = level.Level % 5 == 0;
@@ -123,6 +125,42 @@ TEST(ShippedTablesTest, ItemTableCoversEveryLevelWithTexts)
             EXPECT_GE(item->SurvivalMaxUse, below->SurvivalMaxUse);
             EXPECT_GE(item->ChallengeMaxUse, below->ChallengeMaxUse);
             EXPECT_GT(item->SurvivalMaxUse + item->ChallengeMaxUse, below->SurvivalMaxUse + below->ChallengeMaxUse);
+        }
+    }
+}
+
+// Plays every shipped challenge level to its end on the board, taking whichever connectable pair the board
+// finds, cracking locked pairs and letting the rule move the pieces: no level may leave the board stuck.
+TEST(ShippedTablesTest, EveryChallengeLevelCanBeCleared)
+{
+    for (const char* name : { "challenge_phone.csv", "challenge_tablet.csv" }) {
+        auto table = ChallengeTable::Parse(ReadConfig(name));
+        for (const auto& [number, level] : table.Levels()) {
+            engine::Random::Seed(static_cast<uint32_t>(number));
+            BoardModel board;
+            board.Create(level.Level, level.Rule, level.Shape, level.Block, level.NumRow, level.NumCol, level.NumTime, level.NumRocket,
+                level.NumPairLock1, level.NumLock2, level.NumType);
+            int gaveUp = 0;
+            for (int turn = 0; turn < 2000 && !board.RemainingPieceIdsExcludeBlock().empty(); ++turn) {
+                auto pair = board.GetValidPairView();
+                if (!pair) {
+                    gaveUp += board.Shuffle(1).Attempts >= BoardModel::MAX_SHUFFLE_TIME;
+                    continue;
+                }
+                const int a = (*pair)[0], b = (*pair)[1];
+                if (board.Piece(a).Lock() > 0) {
+                    board.SetPieceId(a, board.Piece(a).Id - PieceIds::LOCK_PIECE);
+                    board.SetPieceId(b, board.Piece(b).Id - PieceIds::LOCK_PIECE);
+                    board.RefreshAllPieceViews();
+                    continue;
+                }
+                board.RemovePieceView(a);
+                board.RemovePieceView(b);
+                const bool stuck = board.MovePieceViews().Shuffle.Attempts >= BoardModel::MAX_SHUFFLE_TIME;
+                gaveUp += stuck && !board.RemainingPieceIdsExcludeBlock().empty();
+            }
+            EXPECT_TRUE(board.RemainingPieceIdsExcludeBlock().empty()) << name << " level " << number;
+            EXPECT_EQ(gaveUp, 0) << name << " level " << number << ": the reshuffle gave up";
         }
     }
 }
