@@ -33,9 +33,36 @@ AppState& S()
     return state;
 }
 
-std::vector<std::pair<FramePhase, std::function<void()>>>& SystemHooks()
+FramePhase PhaseOf(EngineSystem system)
 {
-    static std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
+    switch (system) {
+    case EngineSystem::InputState:
+    case EngineSystem::OverlayInput:
+        return FramePhase::Input;
+    case EngineSystem::EventSystem:
+        return FramePhase::EventSystem;
+    case EngineSystem::Tweens:
+    case EngineSystem::Audio:
+        return FramePhase::Tweens;
+    case EngineSystem::Animators:
+        return FramePhase::Animators;
+    case EngineSystem::CanvasFit:
+    case EngineSystem::LayoutRebuild:
+        return FramePhase::Layout;
+    case EngineSystem::Canvases:
+    case EngineSystem::OverlayDrawing:
+        return FramePhase::Render;
+    case EngineSystem::Present:
+    case EngineSystem::PreferenceSave:
+        break;
+    }
+    return FramePhase::Present;
+}
+
+// Ordered by the system, so a phase runs its systems in EngineSystem order.
+std::map<EngineSystem, std::function<void()>>& SystemHooks()
+{
+    static std::map<EngineSystem, std::function<void()>> hooks;
     return hooks;
 }
 
@@ -47,8 +74,8 @@ std::vector<std::function<void()>>& ShutdownHooks()
 
 void RunPhase(FramePhase phase)
 {
-    for (auto& [p, hook] : SystemHooks())
-        if (p == phase)
+    for (auto& [system, hook] : SystemHooks())
+        if (PhaseOf(system) == phase)
             hook();
     std::vector<std::function<void()>> hooks;
     for (auto& [id, hook] : S().Hooks)
@@ -58,7 +85,17 @@ void RunPhase(FramePhase phase)
         hook();
 }
 
-void Notify(const std::map<int, std::function<void(bool)>>& listeners, bool value)
+using Listeners = std::map<int, std::function<void(bool)>>;
+
+// The listener map outlives every subscription made after it, so the subscription may hold it.
+Subscription Listen(Listeners& listeners, std::function<void(bool)> listener)
+{
+    int id = S().NextId++;
+    listeners[id] = std::move(listener);
+    return Subscription([&listeners, id] { listeners.erase(id); });
+}
+
+void Notify(const Listeners& listeners, bool value)
 {
     auto copy = listeners;
     for (auto& [id, listener] : copy)
@@ -134,7 +171,7 @@ int App::AddHook(FramePhase phase, std::function<void()> hook)
 
 void App::RemoveHook(int id) { S().Hooks.erase(id); }
 
-void App::AddSystemHook(FramePhase phase, std::function<void()> hook) { SystemHooks().emplace_back(phase, std::move(hook)); }
+void App::AddSystemHook(EngineSystem system, std::function<void()> hook) { SystemHooks()[system] = std::move(hook); }
 
 void App::AddShutdownHook(std::function<void()> hook) { ShutdownHooks().push_back(std::move(hook)); }
 
@@ -151,12 +188,7 @@ void App::SetInBackground(bool inBackground)
 
 bool App::InBackground() { return S().Background; }
 
-int App::AddPauseListener(std::function<void(bool)> listener)
-{
-    int id = S().NextId++;
-    S().PauseListeners[id] = std::move(listener);
-    return id;
-}
+Subscription App::AddPauseListener(std::function<void(bool)> listener) { return Listen(S().PauseListeners, std::move(listener)); }
 
 void App::SetFocused(bool focused)
 {
@@ -166,18 +198,7 @@ void App::SetFocused(bool focused)
     Notify(S().FocusListeners, focused);
 }
 
-int App::AddFocusListener(std::function<void(bool)> listener)
-{
-    int id = S().NextId++;
-    S().FocusListeners[id] = std::move(listener);
-    return id;
-}
-
-void App::RemoveListener(int id)
-{
-    S().PauseListeners.erase(id);
-    S().FocusListeners.erase(id);
-}
+Subscription App::AddFocusListener(std::function<void(bool)> listener) { return Listen(S().FocusListeners, std::move(listener)); }
 
 void App::RequestQuit() { S().Quit = true; }
 bool App::QuitRequested() { return S().Quit; }

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Subscription.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,6 +11,25 @@ namespace engine {
 // Where the presentation side plugs into the frame (see App::Step for the whole order).
 enum class FramePhase { Input, EventSystem, Tweens, Animators, Layout, Render, Present };
 
+// The engine's own per-frame systems, in the order they run. Several share a phase, and some depend on
+// running before another (canvases are fitted before the layout in them is rebuilt, platform overlays
+// hear input before the game and are drawn after every canvas), so the order is this list's, never the
+// order in which object files happen to register them.
+enum class EngineSystem {
+    InputState = 0, // Input: the frame's keys and pointers
+    OverlayInput = 1, // Input: platform overlays take what is theirs
+    EventSystem = 2, // EventSystem: pointer events to the UI
+    Tweens = 3, // Tweens
+    Audio = 4, // Tweens: after the tweens that move volumes
+    Animators = 5, // Animators
+    CanvasFit = 6, // Layout: root canvases sized to the screen
+    LayoutRebuild = 7, // Layout: then the layout inside them
+    Canvases = 8, // Render
+    OverlayDrawing = 9, // Render: above every canvas
+    Present = 10, // Present
+    PreferenceSave = 11, // Present: after the frame is shown, what was stored at once reaches the file
+};
+
 struct AppOptions {
     // The persistent data folder; empty for the default one.
     std::filesystem::path DataDir;
@@ -16,9 +37,10 @@ struct AppOptions {
     bool Headless { false };
 };
 
-// Runs frames. Per frame, in this order: input -> time -> finished asynchronous operations ->
-// main-thread queue -> pending Starts -> event system -> Update -> routines -> tweens -> animators
-// -> LateUpdate -> deferred destroys -> layout -> render -> end-of-frame routines -> present.
+// Runs frames. Per frame, in this order: input (platform overlays take theirs first) -> time ->
+// finished asynchronous operations -> main-thread queue -> pending Starts -> event system -> Update ->
+// routines -> tweens -> animators -> LateUpdate -> deferred destroys -> layout -> render (canvases,
+// then platform overlays) -> end-of-frame routines -> present.
 class App {
 public:
     static void Init(const AppOptions& options = {});
@@ -30,9 +52,10 @@ public:
 
     static int AddHook(FramePhase phase, std::function<void()> hook);
     static void RemoveHook(int id);
-    // For engine systems (layout, tweens, animators, rendering...): registered once, usually from a
-    // static initialiser, and kept across Init/Shutdown. Runs before the ordinary hooks of its phase.
-    static void AddSystemHook(FramePhase phase, std::function<void()> hook);
+    // For engine systems: registered once, usually from a static initialiser, and kept across
+    // Init/Shutdown. Runs in its phase, in EngineSystem order, before the ordinary hooks of the phase
+    // (which run in the order they were added).
+    static void AddSystemHook(EngineSystem system, std::function<void()> hook);
     // For engine systems that keep state beyond objects (input, pointers, running tweens): run by Shutdown
     // once every object is gone, kept across sessions like system hooks.
     static void AddShutdownHook(std::function<void()> hook);
@@ -41,10 +64,9 @@ public:
     // No frames run while in the background.
     static void SetInBackground(bool inBackground);
     static bool InBackground();
-    static int AddPauseListener(std::function<void(bool paused)> listener);
+    static Subscription AddPauseListener(std::function<void(bool paused)> listener);
     static void SetFocused(bool focused);
-    static int AddFocusListener(std::function<void(bool focused)> listener);
-    static void RemoveListener(int id);
+    static Subscription AddFocusListener(std::function<void(bool focused)> listener);
 
     static void RequestQuit();
     static bool QuitRequested();

@@ -45,7 +45,7 @@ InputState& S()
 }
 
 [[maybe_unused]] const bool sHooked = [] {
-    App::AddSystemHook(FramePhase::Input, [] { Input::BeginFrame(); });
+    App::AddSystemHook(EngineSystem::InputState, [] { Input::BeginFrame(); });
     App::AddShutdownHook([] { Input::Reset(); });
     return true;
 }();
@@ -339,6 +339,25 @@ glm::vec2 Input::MousePosition()
 glm::vec2 Input::MouseScrollDelta() { return S().Scroll; }
 
 const std::vector<PointerInput>& Input::PointerEvents() { return S().Events; }
+
+bool Input::TakeKeyDown(KeyCode key)
+{
+    auto it = S().Keys.find(key);
+    if (it == S().Keys.end() || !it->second.Down)
+        return false;
+    it->second.Down = false;
+    return true;
+}
+
+std::vector<PointerInput> Input::TakePointerEvents()
+{
+    auto& s = S();
+    auto events = std::move(s.Events);
+    s.Events.clear();
+    s.Buttons[0].Down = s.Buttons[0].Up = false;
+    s.Scroll = glm::vec2(0.0f);
+    return events;
+}
 
 bool Input::PointerPosition(int pointerId, glm::vec2& position)
 {

@@ -69,6 +69,13 @@ public:
     static void InjectKeyDown(KeyCode key);
     static void InjectKeyUp(KeyCode key);
 
+    // For what hears input before the game (the platform overlays): the key's press this frame is kept
+    // from every later reader; false when it was not pressed this frame.
+    static bool TakeKeyDown(KeyCode key);
+    // This frame's pointer events, kept from every later reader (the UI's event system included), with
+    // the left button's press and release and the wheel.
+    static std::vector<PointerInput> TakePointerEvents();
+
     // Applies the queued events: the Input phase's work.
     static void BeginFrame();
     static void Reset();

@@ -10,7 +10,7 @@ void Time::Advance(double realDelta)
     realDelta = std::max(0.0, realDelta);
     sRealtime += realDelta;
     sUnscaledDelta = std::min(realDelta, MAX_DELTA);
-    sDelta = sUnscaledDelta * sTimeScale;
+    sDelta = sSuspended ? 0.0 : sUnscaledDelta * sTimeScale;
     sUnscaledTime += sUnscaledDelta;
     sTime += sDelta;
     ++sFrameCount;
@@ -21,6 +21,7 @@ void Time::Reset()
     sTime = sUnscaledTime = sDelta = sUnscaledDelta = sRealtime = 0;
     sFrameCount = 0;
     sTimeScale = 1.0f;
+    sSuspended = false;
 }
 
 namespace {

@@ -19,6 +19,12 @@ public:
     // Real seconds since start-up; advances by the real clock in the window, by the fixed steps in tests.
     static double RealtimeSinceStartup() { return sRealtime; }
 
+    // Game time suspended: frames go on, but from the next frame on scaled time stands still (delta 0,
+    // Seconds unchanged) whatever the time scale, while unscaled and real time go on. Unlike going to
+    // the background it raises no pause event. The platform overlays hold it while a full-screen one is up.
+    static bool Suspended() { return sSuspended; }
+    static void SetSuspended(bool suspended) { sSuspended = suspended; }
+
     // Starts a new frame that lasted `realDelta` seconds.
     static void Advance(double realDelta);
     static void Reset();
@@ -31,6 +37,7 @@ private:
     static inline double sRealtime { 0 };
     static inline int64_t sFrameCount { 0 };
     static inline float sTimeScale { 1.0f };
+    static inline bool sSuspended { false };
 };
 
 // Wall clock in milliseconds since the Unix epoch; tests put in their own source.

@@ -23,7 +23,8 @@ struct PieceRecord {
     int Col { 0 };
     int Id { PieceIds::EMPTY_PIECE }; // with its lock level encoded
     bool Shown { false };    // the view's object is active
-    bool IsFixed { false };  // shows the background of a cell the rule never moves
+    bool IsFixed { false };  // a piece on a cell the rule never moves: the fixed background
+    // Overlays the board itself sets (aim marks, darkening); every build clears them.
     bool IsSuggest { false };
     bool IsDark { false };
 
@@ -67,7 +68,8 @@ struct MoveResult {
     std::vector<PieceMove> Moves;
     // Seconds every move tween takes; 0 when nothing moved.
     float MoveTime { 0 };
-    // The pieces ended without a connectable pair and were dealt anew; the records hold the new ids.
+    // The pieces ended without a connectable pair and were dealt anew: the records hold the new ids,
+    // which the views take when the reshuffle effect starts.
     ShuffleResult Shuffle;
 
     // Seconds from the call until the move, the wait before the reshuffle and its animation are over:

@@ -12,6 +12,8 @@ namespace Tandeo {
 const std::vector<MyPoint>& BoardModel::GetConnectPoints(int row1, int col1, int row2, int col2)
 {
     _connectPoints.clear();
+    if (!_IsInside(row1, col1) || !_IsInside(row2, col2))
+        return _connectPoints;
     if (row1 == row2)
         _ConnectSameRow(row1, col1, col2);
     else if (col1 == col2)

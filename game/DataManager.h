@@ -81,10 +81,14 @@ public:
     static int GetClassicTime(int level);
     static int GetSurvivalTime(int level);
     static int GetSurvivalBonusTime(int level);
+    // Survival grants more the further the player's stored survival level is.
     static int GetExtraTimeByVideoAds(EGameMode mode, int countVideo);
+    static int GetExtraTimeByVideoAds(EGameMode mode, int countVideo, int storedSurvivalLevel);
     // Also credits the result's coins to the profile.
     static ResultModel GetResult(EGameMode mode, bool isWin, int action, int remainingSecond, int hourglass, int rocketB1, int rocketG2);
-    // Empty for None and any value that is no chest size.
+    // The result alone, crediting nothing.
+    static ResultModel ComputeResult(bool isWin, int action, int remainingSecond, int hourglass, int rocketB1, int rocketG2);
+    // Empty for None and any value that is no chest size; drawn for the profile's levels and items.
     static std::vector<RewardModel> GetRewards(ETreasure treasure);
 
     static std::string GetStoreUrl();

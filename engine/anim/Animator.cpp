@@ -29,7 +29,7 @@ const std::string NO_STATE;
 } // namespace
 
 const bool Animator::sRegistered = [] {
-    App::AddSystemHook(FramePhase::Animators, &Animator::StepAll);
+    App::AddSystemHook(EngineSystem::Animators, &Animator::StepAll);
     return true;
 }();
 

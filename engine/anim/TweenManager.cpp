@@ -32,7 +32,7 @@ void Index(const std::shared_ptr<TweenCore>& root, const ObjectLink* link)
 } // namespace
 
 const bool TweenManager::sRegistered = [] {
-    App::AddSystemHook(FramePhase::Tweens, &TweenManager::Update);
+    App::AddSystemHook(EngineSystem::Tweens, &TweenManager::Update);
     App::AddShutdownHook(&TweenManager::Clear);
     return true;
 }();

@@ -31,7 +31,7 @@ AudioState& S()
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 const bool sHooked = [] {
-    App::AddSystemHook(FramePhase::Tweens, &AudioSystem::Poll);
+    App::AddSystemHook(EngineSystem::Audio, &AudioSystem::Poll);
     return true;
 }();
 } // namespace

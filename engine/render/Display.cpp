@@ -21,7 +21,7 @@ Display* sCurrent = nullptr;
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 const bool sHooked = [] {
-    App::AddSystemHook(FramePhase::Present, [] {
+    App::AddSystemHook(EngineSystem::Present, [] {
         if (sCurrent)
             sCurrent->Present();
     });

@@ -319,8 +319,8 @@ void DrawCanvas(Canvas& canvas)
 }
 
 const bool sHooked = [] {
-    App::AddSystemHook(FramePhase::Layout, &Renderer::FitCanvases);
-    App::AddSystemHook(FramePhase::Render, &Renderer::DrawFrame);
+    App::AddSystemHook(EngineSystem::CanvasFit, &Renderer::FitCanvases);
+    App::AddSystemHook(EngineSystem::Canvases, &Renderer::DrawFrame);
     return true;
 }();
 } // namespace

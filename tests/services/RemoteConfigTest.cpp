@@ -4,6 +4,7 @@
 #include "tests/services/CloudFixture.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
 
@@ -93,22 +94,22 @@ TEST_F(CloudTest, FetchOutcomes)
     struct Case {
         const char* name;
         Remote::Outcome outcome;
-        Remote::Thread thread;
+        platform::AnswerThread thread;
         bool applied;
     };
     const Case cases[] = {
-        { "success", Remote::Outcome::Succeed, Remote::Thread::Main, true },
-        { "success on another thread", Remote::Outcome::Succeed, Remote::Thread::Other, true },
-        { "failure", Remote::Outcome::Fail, Remote::Thread::Main, false },
-        { "throttled", Remote::Outcome::Throttle, Remote::Thread::Other, false },
-        { "no answer", Remote::Outcome::NeverAnswer, Remote::Thread::Main, false },
+        { "success", Remote::Outcome::Succeed, platform::AnswerThread::Caller, true },
+        { "success on another thread", Remote::Outcome::Succeed, platform::AnswerThread::Worker, true },
+        { "failure", Remote::Outcome::Fail, platform::AnswerThread::Caller, false },
+        { "throttled", Remote::Outcome::Throttle, platform::AnswerThread::Worker, false },
+        { "no answer", Remote::Outcome::NeverAnswer, platform::AnswerThread::Caller, false },
     };
     for (const auto& c : cases) {
         CloudManager::Reset();
         engine::PlayerPrefs::DeleteAll();
         auto script = Server(ANDROID_RECORD, COMMON_RECORD);
         script.FetchOutcome = c.outcome;
-        script.AnswerThread = c.thread;
+        script.Thread = c.thread;
         Start(script);
 
         EXPECT_EQ(CloudManager::GetRemoteConfigReopenAdsMinLevel(), c.applied ? 3 : 8) << c.name;
@@ -338,4 +339,32 @@ TEST_F(CloudTest, AdsDefaultIdsAreStoredOnlyOutsideTestMode)
     engine::PlayerPrefs::Close();
     engine::PlayerPrefs::Open(DataDir / "prefs.db");
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(MyAdsManager::KEY_APP_OPEN_AD_ID));
+}
+
+// Without scripted clients the game runs on the desktop pair: the server file is fetched, activated
+// and applied, and the events land in the JSON-lines file.
+TEST_F(CloudTest, DesktopClientsServeTheGameByDefault)
+{
+    auto folder = engine::Application::PersistentDataPath() / "services";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "remote_config_server.json") << R"({"android": )" << ANDROID_RECORD << R"(, "common": )" << COMMON_RECORD << "}";
+    CloudManager::LoadDefaultConfig();
+    CloudManager::Init();
+    Settle();
+    ASSERT_TRUE(CloudManager::IsInitialized());
+    EXPECT_EQ(CloudManager::GetRemoteConfigReopenAdsMinLevel(), 3);
+    EXPECT_EQ(CloudManager::GetRemoteConfigInterstitialOffsetMillisecond(), 120000);
+    CloudManager::LogClickClassic();
+
+    std::ifstream in(folder / "analytics.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(in, line);) {
+        auto json = nlohmann::json::parse(line, nullptr, false);
+        if (json.contains("event"))
+            events.push_back(json["event"]);
+    }
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().rfind("installer_", 0), 0u);
+    EXPECT_EQ(events.back(), "click_classic");
+    EXPECT_TRUE(std::filesystem::exists(folder / "remote_config_active.json"));
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr int MOUSE_POINTER = 0;
 
 [[maybe_unused]] const bool sHooked = [] {
-    App::AddSystemHook(FramePhase::EventSystem, [] { EventSystem::Current().Process(); });
+    App::AddSystemHook(EngineSystem::EventSystem, [] { EventSystem::Current().Process(); });
     App::AddShutdownHook([] { EventSystem::Current().Reset(); });
     return true;
 }();

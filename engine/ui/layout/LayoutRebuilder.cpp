@@ -29,7 +29,7 @@ RebuilderState& S()
 }
 
 const bool sHooked = [] {
-    App::AddSystemHook(FramePhase::Layout, [] { LayoutRebuilder::Update(); });
+    App::AddSystemHook(EngineSystem::LayoutRebuild, [] { LayoutRebuilder::Update(); });
     return true;
 }();
 
