@@ -53,6 +53,7 @@ FramePhase PhaseOf(EngineSystem system)
     case EngineSystem::OverlayDrawing:
         return FramePhase::Render;
     case EngineSystem::Present:
+    case EngineSystem::PreferenceSave:
         break;
     }
     return FramePhase::Present;

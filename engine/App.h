@@ -27,6 +27,7 @@ enum class EngineSystem {
     Canvases = 8, // Render
     OverlayDrawing = 9, // Render: above every canvas
     Present = 10, // Present
+    PreferenceSave = 11, // Present: after the frame is shown, what was stored at once reaches the file
 };
 
 struct AppOptions {
@@ -36,9 +37,10 @@ struct AppOptions {
     bool Headless { false };
 };
 
-// Runs frames. Per frame, in this order: input -> time -> finished asynchronous operations ->
-// main-thread queue -> pending Starts -> event system -> Update -> routines -> tweens -> animators
-// -> LateUpdate -> deferred destroys -> layout -> render -> end-of-frame routines -> present.
+// Runs frames. Per frame, in this order: input (platform overlays take theirs first) -> time ->
+// finished asynchronous operations -> main-thread queue -> pending Starts -> event system -> Update ->
+// routines -> tweens -> animators -> LateUpdate -> deferred destroys -> layout -> render (canvases,
+// then platform overlays) -> end-of-frame routines -> present.
 class App {
 public:
     static void Init(const AppOptions& options = {});

@@ -1,5 +1,6 @@
 #include "engine/PlayerPrefs.h"
 
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/NumberCast.h"
 #include "engine/Time.h"
@@ -281,6 +282,28 @@ bool PlayerPrefs::Save()
     s.Dirty.clear();
     s.ClearAll = false;
     return true;
+}
+
+namespace {
+bool sSavePending = false;
+const bool sSaveHook = [] {
+    App::AddSystemHook(EngineSystem::PreferenceSave, [] {
+        if (!sSavePending)
+            return;
+        sSavePending = false;
+        PlayerPrefs::Save();
+    });
+    return true;
+}();
+} // namespace
+
+void PlayerPrefs::SaveAtEndOfFrame()
+{
+    if (!App::Initialized()) {
+        Save();
+        return;
+    }
+    sSavePending = true;
 }
 
 } // namespace engine

@@ -23,30 +23,7 @@ using MyClasses::MyEncryptedNumber;
 constexpr const char* LOG_CLASS = "[ProfileManager] ";
 constexpr int MAX_COUNT = INT_MAX;
 
-// Values stored at once reach the file with the frame's last step, so a killed process loses at most the
-// frame in flight; several in one frame share one save. Without a running engine they are saved now.
-bool sFlushPending = false;
-int sFlushHook = 0;
-const bool sFlushReset = [] {
-    engine::App::AddShutdownHook([] { sFlushPending = false; });
-    return true;
-}();
-
-void Flush()
-{
-    if (!engine::App::Initialized()) {
-        PlayerPrefs::Save();
-        return;
-    }
-    if (sFlushPending)
-        return;
-    sFlushPending = true;
-    sFlushHook = engine::App::AddHook(engine::FramePhase::Present, [] {
-        engine::App::RemoveHook(sFlushHook);
-        sFlushPending = false;
-        PlayerPrefs::Save();
-    });
-}
+void Flush() { PlayerPrefs::SaveAtEndOfFrame(); }
 
 bool ReadFlag(const char* key, bool defaultValue) { return PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) == 1; }
 

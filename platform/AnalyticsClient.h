@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -11,6 +12,10 @@ enum class DependencyStatus { Available = 0, Unavailable = 1 };
 class AnalyticsClient {
 public:
     virtual ~AnalyticsClient() = default;
+
+    // The desktop client unless another was put in; chosen once at start-up (tests put in scripted ones).
+    static AnalyticsClient& Current();
+    static void SetCurrent(std::unique_ptr<AnalyticsClient> client);
 
     // The answer may come on any thread, or never; callers hand it to the main thread themselves.
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> onChecked) = 0;

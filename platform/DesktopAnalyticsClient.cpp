@@ -1,9 +1,11 @@
 #include "platform/DesktopAnalyticsClient.h"
 
 #include "engine/MainThread.h"
-#include "platform/ServicesFolder.h"
+#include "platform/ServiceBehaviour.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 namespace platform {
 
@@ -17,7 +19,8 @@ int64_t NowMilliseconds()
 
 void DesktopAnalyticsClient::CheckAndFixDependencies(std::function<void(DependencyStatus)> onChecked)
 {
-    auto status = ServicesFolder::Behaviour(_folder, "analytics", "dependencies", "available") == "available"
+    auto section = ServiceBehaviour::Section("analytics");
+    auto status = ServiceBehaviour::Choice(section, "dependencies", { "available", "unavailable" }, 0, "analytics.dependencies") == 0
         ? DependencyStatus::Available
         : DependencyStatus::Unavailable;
     engine::BackgroundJobs::Run("DesktopAnalyticsClient", [status, onChecked = std::move(onChecked)] { onChecked(status); });
@@ -46,8 +49,12 @@ void DesktopAnalyticsClient::_Write(nlohmann::json line)
     if (!_collectionEnabled && !line.contains("collection"))
         return;
     line["time"] = NowMilliseconds();
+    auto file = ServiceBehaviour::Folder() / FILE_NAME;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::app);
     // Names come from our own code, but a replaced character is better than a line that stops the reader.
-    ServicesFolder::AppendLine(_folder / FILE_NAME, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 } // namespace platform

@@ -1,20 +1,19 @@
 #pragma once
 #include "platform/AnalyticsClient.h"
 
-#include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
 namespace platform {
 
 // Analytics on the desktop: each switch of collection, and each event and property while collecting,
-// becomes one JSON line of <folder>/analytics.jsonl. behaviour.json's "analytics" "dependencies" ("available" or "unavailable")
-// chooses the dependency check's answer, given from a background thread as on a phone.
+// becomes one JSON line of <data folder>/services/analytics.jsonl. behaviour.json's "analytics"
+// "dependencies" ("available" or "unavailable") chooses the dependency check's answer, given from a
+// background thread as on a phone.
 class DesktopAnalyticsClient : public AnalyticsClient {
 public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";
 
-    explicit DesktopAnalyticsClient(std::filesystem::path folder) : _folder(std::move(folder)) { }
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> onChecked) override;
     void SetCollectionEnabled(bool enabled) override;
@@ -24,7 +23,6 @@ public:
 private:
     void _Write(nlohmann::json line);
 
-    std::filesystem::path _folder;
     std::mutex _mutex;
     bool _collectionEnabled { false };
 };

@@ -22,7 +22,8 @@ ConsentChoice ReadChoice()
     if (!text)
         return ConsentChoice::None;
     auto state = nlohmann::json::parse(*text, nullptr, false);
-    auto choice = state.is_object() ? state.value("choice", std::string()) : std::string();
+    auto stored = state.is_object() ? state.find("choice") : state.end();
+    auto choice = stored != state.end() && stored->is_string() ? stored->get<std::string>() : std::string();
     if (choice == "consented")
         return ConsentChoice::Consented;
     if (choice == "refused")

@@ -30,7 +30,7 @@ public:
     void CancelAll() override;
 
     // More waiting than this is a fault of the caller: the next ones are refused.
-    static constexpr size_t MAX_OUTBOX = 256;
+    static constexpr size_t MAX_OUTBOX = 64;
 
 private:
     void Read();

@@ -2,13 +2,31 @@
 
 #include "engine/Log.h"
 #include "engine/MainThread.h"
-#include "platform/ServicesFolder.h"
+#include "platform/ServiceBehaviour.h"
 
 #include <chrono>
+#include <filesystem>
 
 namespace platform {
 
 namespace {
+constexpr const char* WHO = "DesktopRemoteConfigClient";
+
+std::filesystem::path File(const char* name) { return ServiceBehaviour::Folder() / name; }
+
+// The file's one JSON object; null when missing, unreadable or anything else.
+nlohmann::json ReadObject(const std::filesystem::path& file)
+{
+    auto text = ServiceBehaviour::ReadSmallFile(file, WHO);
+    if (!text)
+        return nullptr;
+    auto document = nlohmann::json::parse(*text, nullptr, false);
+    if (document.is_object())
+        return document;
+    engine::Log::Warning(std::string("[") + WHO + "] \"" + file.string() + "\" ignored, it is not one JSON object");
+    return nullptr;
+}
+
 int64_t NowMilliseconds()
 {
     using namespace std::chrono;
@@ -16,30 +34,22 @@ int64_t NowMilliseconds()
 }
 } // namespace
 
-DesktopRemoteConfigClient::DesktopRemoteConfigClient(std::filesystem::path folder) : _folder(std::move(folder))
-{
-    std::error_code ec;
-    if (!std::filesystem::exists(_folder / ACTIVE_FILE, ec))
-        return;
-    auto active = ServicesFolder::ReadJson(_folder / ACTIVE_FILE);
-    if (active.is_object())
-        _active = std::move(active);
-    else
-        engine::Log::Warning("DesktopRemoteConfigClient: " + (_folder / ACTIVE_FILE).string() + " ignored, it is not one JSON object");
-}
+DesktopRemoteConfigClient::DesktopRemoteConfigClient() : _active(ReadObject(File(ACTIVE_FILE))) { }
 
 DesktopRemoteConfigClient::~DesktopRemoteConfigClient() { engine::BackgroundJobs::WaitAll(); }
 
 void DesktopRemoteConfigClient::Fetch(int64_t maxCacheAgeMilliseconds, std::function<void()> onComplete)
 {
     _status = FetchStatus::Pending;
-    auto forced = ServicesFolder::Behaviour(_folder, "remote_config", "fetch", "success");
-    if (forced == "never")
+    enum Forced : size_t { SUCCESS = 0, FAILURE = 1, THROTTLED = 2, NEVER = 3 };
+    auto forced = ServiceBehaviour::Choice(ServiceBehaviour::Section("remote_config"), "fetch",
+        { "success", "failure", "throttled", "never" }, SUCCESS, "remote_config.fetch");
+    if (forced == NEVER)
         return;
-    engine::BackgroundJobs::Run("DesktopRemoteConfigClient", [this, forced, maxCacheAgeMilliseconds, onComplete = std::move(onComplete)] {
-        if (forced == "failure")
+    engine::BackgroundJobs::Run(WHO, [this, forced, maxCacheAgeMilliseconds, onComplete = std::move(onComplete)] {
+        if (forced == FAILURE)
             _Fail(FetchFailureReason::Error);
-        else if (forced == "throttled")
+        else if (forced == THROTTLED)
             _Fail(FetchFailureReason::Throttled);
         else
             _ReadServer(maxCacheAgeMilliseconds);
@@ -63,9 +73,9 @@ void DesktopRemoteConfigClient::_ReadServer(int64_t maxCacheAgeMilliseconds)
             return;
         }
     }
-    auto server = ServicesFolder::ReadJson(_folder / SERVER_FILE);
-    if (!server.is_object()) {
-        engine::Log::Info("DesktopRemoteConfigClient: no server values in " + (_folder / SERVER_FILE).string());
+    auto server = ReadObject(File(SERVER_FILE));
+    if (server.is_null()) {
+        engine::Log::Info(std::string("[") + WHO + "] no server values in \"" + File(SERVER_FILE).string() + "\"");
         _Fail(FetchFailureReason::Error);
         return;
     }
@@ -84,8 +94,8 @@ void DesktopRemoteConfigClient::Activate(std::function<void()> onActivated)
             _active = _fetched;
         active = _active;
     }
-    if (active.is_object() && !ServicesFolder::WriteJson(_folder / ACTIVE_FILE, active))
-        engine::Log::Warning("DesktopRemoteConfigClient: could not keep the active values in " + (_folder / ACTIVE_FILE).string());
+    if (active.is_object())
+        ServiceBehaviour::WriteFile(File(ACTIVE_FILE), active.dump(4) + "\n", WHO);
     engine::Dispatch(std::move(onActivated));
 }
 

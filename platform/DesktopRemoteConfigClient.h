@@ -2,22 +2,21 @@
 #include "platform/RemoteConfigClient.h"
 
 #include <atomic>
-#include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
 namespace platform {
 
-// Remote configuration on the desktop. The "server" is <folder>/remote_config_server.json, one object
-// whose members are the remote keys; a value is an object (read back as its JSON text) or a text.
-// Activated values are kept in <folder>/remote_config_active.json for the next run.
+// Remote configuration on the desktop, in <data folder>/services/. The "server" is remote_config_server.json,
+// one object whose members are the remote keys; a value is an object (read back as its JSON text) or a
+// text. Activated values are kept in remote_config_active.json for the next run.
 // behaviour.json's "remote_config" "fetch" ("success", "failure", "throttled" or "never") forces an outcome.
 class DesktopRemoteConfigClient : public RemoteConfigClient {
 public:
     static constexpr const char* SERVER_FILE = "remote_config_server.json";
     static constexpr const char* ACTIVE_FILE = "remote_config_active.json";
 
-    explicit DesktopRemoteConfigClient(std::filesystem::path folder);
+    DesktopRemoteConfigClient();
     // A fetch still reading the server uses this client, so it is waited for.
     ~DesktopRemoteConfigClient() override;
 
@@ -31,7 +30,6 @@ private:
     void _ReadServer(int64_t maxCacheAgeMilliseconds);
     void _Fail(FetchFailureReason reason);
 
-    std::filesystem::path _folder;
     std::atomic<FetchStatus> _status { FetchStatus::None };
     std::atomic<FetchFailureReason> _reason { FetchFailureReason::None };
     mutable std::mutex _mutex;

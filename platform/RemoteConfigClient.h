@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -13,6 +14,10 @@ enum class FetchFailureReason { None = 0, Error = 1, Throttled = 2 };
 class RemoteConfigClient {
 public:
     virtual ~RemoteConfigClient() = default;
+
+    // The desktop client unless another was put in; chosen once at start-up (tests put in scripted ones).
+    static RemoteConfigClient& Current();
+    static void SetCurrent(std::unique_ptr<RemoteConfigClient> client);
 
     // The status is set before onComplete runs; onComplete always reaches the main thread through
     // engine::Dispatch. A fetch may also never complete.

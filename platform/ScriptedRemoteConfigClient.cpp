@@ -6,21 +6,18 @@
 
 namespace platform {
 
-ScriptedRemoteConfigClient::~ScriptedRemoteConfigClient() { engine::BackgroundJobs::WaitAll(); }
-
-void ScriptedRemoteConfigClient::_Record(std::string call) const
+ScriptedRemoteConfigClient::ScriptedRemoteConfigClient(Script script) : _script(std::move(script)), _active(_script.Active)
 {
-    std::lock_guard lock(_mutex);
-    _calls.push_back(std::move(call));
+    _answers.SetThread(_script.Thread);
 }
 
 void ScriptedRemoteConfigClient::Fetch(int64_t maxCacheAgeMilliseconds, std::function<void()> onComplete)
 {
-    _Record("Fetch " + std::to_string(maxCacheAgeMilliseconds));
+    _answers.Record("Fetch " + std::to_string(maxCacheAgeMilliseconds));
     _status = FetchStatus::Pending;
     if (_script.FetchOutcome == Outcome::NeverAnswer)
         return;
-    auto answer = [this, onComplete = std::move(onComplete)] {
+    _answers.Answer([&] {
         switch (_script.FetchOutcome) {
         case Outcome::Succeed: {
             std::lock_guard lock(_mutex);
@@ -37,29 +34,25 @@ void ScriptedRemoteConfigClient::Fetch(int64_t maxCacheAgeMilliseconds, std::fun
             _status = FetchStatus::Failure;
             break;
         }
-        engine::Dispatch(onComplete);
-    };
-    if (_script.AnswerThread == Thread::Other)
-        engine::BackgroundJobs::Run("ScriptedRemoteConfigClient", std::move(answer));
-    else
-        answer();
+        engine::Dispatch(std::move(onComplete));
+    });
 }
 
 FetchStatus ScriptedRemoteConfigClient::LastFetchStatus() const
 {
-    _Record("LastFetchStatus");
+    _answers.Record("LastFetchStatus");
     return _status;
 }
 
 FetchFailureReason ScriptedRemoteConfigClient::LastFailureReason() const
 {
-    _Record("LastFailureReason");
+    _answers.Record("LastFailureReason");
     return _reason;
 }
 
 void ScriptedRemoteConfigClient::Activate(std::function<void()> onActivated)
 {
-    _Record("Activate");
+    _answers.Record("Activate");
     {
         std::lock_guard lock(_mutex);
         _heldActivation = std::move(onActivated);
@@ -83,22 +76,10 @@ void ScriptedRemoteConfigClient::CompleteActivation()
 
 std::string ScriptedRemoteConfigClient::GetString(const std::string& key) const
 {
-    _Record("GetString " + key);
+    _answers.Record("GetString " + key);
     std::lock_guard lock(_mutex);
     auto it = _active.find(key);
     return it == _active.end() ? std::string() : it->second;
-}
-
-std::vector<std::string> ScriptedRemoteConfigClient::Calls() const
-{
-    std::lock_guard lock(_mutex);
-    return _calls;
-}
-
-std::map<std::string, std::string> ScriptedRemoteConfigClient::ActiveValues() const
-{
-    std::lock_guard lock(_mutex);
-    return _active;
 }
 
 } // namespace platform

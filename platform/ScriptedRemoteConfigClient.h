@@ -1,24 +1,25 @@
 #pragma once
 #include "platform/RemoteConfigClient.h"
+#include "platform/ScriptedAnswers.h"
 
 #include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform {
 
-// Remote configuration for tests: a fetch succeeds, fails, is throttled or never answers, on the main
-// thread or another one; activation may be held back; every call is recorded in order.
+// Remote configuration for tests, in memory: a fetch succeeds, fails, is throttled or never answers, on
+// the chosen thread; activation may be held back; every call is recorded in order.
 class ScriptedRemoteConfigClient : public RemoteConfigClient {
 public:
     enum class Outcome { Succeed = 0, Fail = 1, Throttle = 2, NeverAnswer = 3 };
-    enum class Thread { Main = 0, Other = 1 };
 
     struct Script {
         Outcome FetchOutcome { Outcome::Succeed };
-        Thread AnswerThread { Thread::Main };
+        AnswerThread Thread { AnswerThread::Caller };
         // When set, Activate completes only at CompleteActivation.
         bool HoldActivation { false };
         // What the server holds, key to text.
@@ -27,9 +28,7 @@ public:
         std::map<std::string, std::string> Active;
     };
 
-    explicit ScriptedRemoteConfigClient(Script script) : _script(std::move(script)), _active(_script.Active) { }
-    // Answers on another thread use this client, so they are waited for.
-    ~ScriptedRemoteConfigClient() override;
+    explicit ScriptedRemoteConfigClient(Script script);
 
     void Fetch(int64_t maxCacheAgeMilliseconds, std::function<void()> onComplete) override;
     FetchStatus LastFetchStatus() const override;
@@ -41,17 +40,15 @@ public:
     void CompleteActivation();
 
     // "Fetch <max age>", "LastFetchStatus", "LastFailureReason", "Activate", "GetString <key>".
-    std::vector<std::string> Calls() const;
-    std::map<std::string, std::string> ActiveValues() const;
+    std::vector<std::string> Calls() const { return _answers.Calls(); }
+    std::thread::id LastAnswerThread() const { return _answers.LastAnswerThread(); }
 
 private:
-    void _Record(std::string call) const;
-
     Script _script;
+    mutable ScriptedAnswers _answers;
     std::atomic<FetchStatus> _status { FetchStatus::None };
     std::atomic<FetchFailureReason> _reason { FetchFailureReason::None };
     mutable std::mutex _mutex;
-    mutable std::vector<std::string> _calls;
     std::map<std::string, std::string> _fetched;
     std::map<std::string, std::string> _active;
     std::function<void()> _heldActivation;

@@ -6,8 +6,6 @@
 #include "engine/MainThread.h"
 #include "engine/PlayerPrefs.h"
 #include "framework/MyUtilities.h"
-#include "platform/DesktopAnalyticsClient.h"
-#include "platform/DesktopRemoteConfigClient.h"
 #include "services/MyAdsManager.h"
 
 #include <algorithm>
@@ -79,7 +77,16 @@ std::string EndTimeMode(int gameMode, int countVideo)
     return {};
 }
 
-// A new engine session starts with no clients and no records.
+// One debug event and one warning for each fetched member that kept its built-in value.
+void ReportRefused(std::string_view debugText, std::string_view remoteKey, const std::vector<std::string>& refused)
+{
+    for (const auto& key : refused) {
+        CloudManager::LogDebug(debugText);
+        engine::Log::Warning("CloudManager._SaveRemoteConfig(): " + std::string(remoteKey) + "." + key + " refused, built-in value kept");
+    }
+}
+
+// A new engine session starts with no records and no flags.
 const bool RESET_AT_SHUTDOWN = [] {
     engine::App::AddShutdownHook([] { CloudManager::Reset(); });
     return true;
@@ -87,18 +94,9 @@ const bool RESET_AT_SHUTDOWN = [] {
 
 } // namespace
 
-void CloudManager::InstallClients(std::unique_ptr<platform::AnalyticsClient> analytics,
-    std::unique_ptr<platform::RemoteConfigClient> remoteConfig)
-{
-    _analytics = std::move(analytics);
-    _remoteConfig = std::move(remoteConfig);
-}
-
 void CloudManager::Reset()
 {
     ++_generation;
-    _analytics.reset();
-    _remoteConfig.reset();
     _remoteConfigPlatform.reset();
     _remoteConfigCommon.reset();
     _isInitialized = false;
@@ -112,20 +110,17 @@ void CloudManager::LoadDefaultConfig()
 {
     _remoteConfigPlatform = RemoteConfigRecord::LoadMirror(RemoteConfigPlatform::BuiltIn(), RemoteConfigPlatform::Fields());
     _remoteConfigCommon = RemoteConfigRecord::LoadMirror(RemoteConfigCommon {}, RemoteConfigCommon::Fields());
-    // The first gift's time is never mirrored.
-    _remoteConfigCommon->first_gift_second = RemoteConfigCommon {}.first_gift_second;
 }
 
 void CloudManager::CheckAndSaveRemoteConfig() { _ApplyIfDue(); }
 
 void CloudManager::_OnFetchRemoteConfigComplete()
 {
-    if (!_remoteConfig)
-        return;
-    switch (_remoteConfig->LastFetchStatus()) {
+    auto& remoteConfig = platform::RemoteConfigClient::Current();
+    switch (remoteConfig.LastFetchStatus()) {
     case platform::FetchStatus::Success: {
         int generation = _generation;
-        _remoteConfig->Activate([generation] {
+        remoteConfig.Activate([generation] {
             if (generation == _generation)
                 _OnRemoteConfigActivated();
         });
@@ -133,7 +128,7 @@ void CloudManager::_OnFetchRemoteConfigComplete()
     }
     case platform::FetchStatus::Failure:
         engine::Log::Info("CloudManager: remote configuration fetch failed ("
-            + Num(static_cast<int>(_remoteConfig->LastFailureReason())) + ")");
+            + Num(static_cast<int>(remoteConfig.LastFailureReason())) + ")");
         break;
     default:
         break;
@@ -151,21 +146,19 @@ void CloudManager::_ApplyIfDue()
 
 void CloudManager::_SaveRemoteConfig()
 {
-    if (!_isFetched || !_remoteConfig)
+    if (!_isFetched)
         return;
     _isSaved = true;
+    const auto& remoteConfig = platform::RemoteConfigClient::Current();
 
-    auto platformParse = RemoteConfigRecord::Parse(_remoteConfig->GetString(REMOTE_KEY_PLATFORM),
+    auto platformParse = RemoteConfigRecord::Parse(remoteConfig.GetString(REMOTE_KEY_PLATFORM),
         RemoteConfigPlatform::BuiltIn(), RemoteConfigPlatform::Fields());
     if (!platformParse.Parsed) {
         LogDebug("configPlatform_parse");
         engine::Log::Error("CloudManager._SaveRemoteConfig(): remoteConfigPlatform=null");
         return;
     }
-    for (const auto& key : platformParse.Refused) {
-        LogDebug("configPlatform_parse");
-        engine::Log::Warning("CloudManager._SaveRemoteConfig(): android." + key + " refused, built-in value kept");
-    }
+    ReportRefused("configPlatform_parse", REMOTE_KEY_PLATFORM, platformParse.Refused);
     _remoteConfigPlatform = std::move(platformParse.Parsed);
     RemoteConfigRecord::WriteMirror(*_remoteConfigPlatform, RemoteConfigPlatform::Fields(),
         [](std::string_view key, const std::string& id) {
@@ -182,7 +175,7 @@ void CloudManager::_SaveRemoteConfig()
                 ads->SetDefaultAppOpenAdId(id);
         });
 
-    auto commonParse = RemoteConfigRecord::Parse(_remoteConfig->GetString(REMOTE_KEY_COMMON), RemoteConfigCommon {},
+    auto commonParse = RemoteConfigRecord::Parse(remoteConfig.GetString(REMOTE_KEY_COMMON), RemoteConfigCommon {},
         RemoteConfigCommon::Fields());
     if (!commonParse.Parsed || commonParse.Parsed->interstitial_offset_millisecond == 0
         || commonParse.Parsed->gift_second == 0) {
@@ -190,10 +183,7 @@ void CloudManager::_SaveRemoteConfig()
         engine::Log::Error("CloudManager._SaveRemoteConfig(): remoteConfigCommon=null");
         return;
     }
-    for (const auto& key : commonParse.Refused) {
-        LogDebug("configCommon_parse");
-        engine::Log::Warning("CloudManager._SaveRemoteConfig(): common." + key + " refused, built-in value kept");
-    }
+    ReportRefused("configCommon_parse", REMOTE_KEY_COMMON, commonParse.Refused);
     _remoteConfigCommon = std::move(commonParse.Parsed);
     RemoteConfigRecord::WriteMirror(*_remoteConfigCommon, RemoteConfigCommon::Fields(), [](std::string_view, const std::string&) { });
     engine::PlayerPrefs::Save();
@@ -271,16 +261,9 @@ int CloudManager::GetRemoteConfigHintTime(int mode, int level)
 
 void CloudManager::Init()
 {
-    if (!_analytics || !_remoteConfig) {
-        auto folder = engine::Application::PersistentDataPath() / "services";
-        if (!_analytics)
-            _analytics = std::make_unique<platform::DesktopAnalyticsClient>(folder);
-        if (!_remoteConfig)
-            _remoteConfig = std::make_unique<platform::DesktopRemoteConfigClient>(folder);
-    }
     int generation = _generation;
     // The answer may come on any thread; everything it starts belongs on the main one.
-    _analytics->CheckAndFixDependencies([generation](platform::DependencyStatus status) {
+    platform::AnalyticsClient::Current().CheckAndFixDependencies([generation](platform::DependencyStatus status) {
         engine::Dispatch([generation, status] {
             if (generation == _generation)
                 _OnDependenciesChecked(status);
@@ -293,9 +276,9 @@ void CloudManager::_OnDependenciesChecked(platform::DependencyStatus status)
     if (status != platform::DependencyStatus::Available || _isInitialized)
         return;
     _isInitialized = true;
-    _analytics->SetCollectionEnabled(true);
+    platform::AnalyticsClient::Current().SetCollectionEnabled(true);
     int generation = _generation;
-    _remoteConfig->Fetch(0, [generation] {
+    platform::RemoteConfigClient::Current().Fetch(0, [generation] {
         if (generation == _generation)
             _OnFetchRemoteConfigComplete();
     });
@@ -305,14 +288,14 @@ void CloudManager::_OnDependenciesChecked(platform::DependencyStatus status)
 
 void CloudManager::_LogEvent(const std::string& name)
 {
-    if (_isInitialized && _analytics)
-        _analytics->LogEvent(name);
+    if (_isInitialized)
+        platform::AnalyticsClient::Current().LogEvent(name);
 }
 
 void CloudManager::_SetUserProperty(const std::string& name, const std::string& value)
 {
-    if (_isInitialized && _analytics)
-        _analytics->SetUserProperty(name, value);
+    if (_isInitialized)
+        platform::AnalyticsClient::Current().SetUserProperty(name, value);
 }
 
 void CloudManager::LogDebug(std::string_view text) { _LogEvent("debug_" + std::string(text)); }

@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,11 +84,8 @@ public:
     // A hint delay that never elapses in play.
     static constexpr int HINT_NEVER = 2147483647;
 
-    // Chooses the clients once at start-up (the desktop pair, or scripted ones in tests). Init installs
-    // the desktop pair under the persistent data folder when nothing was installed before.
-    static void InstallClients(std::unique_ptr<platform::AnalyticsClient> analytics,
-        std::unique_ptr<platform::RemoteConfigClient> remoteConfig);
-    // Forgets the clients, the records and every flag; answers still on their way are dropped.
+    // The clients are platform::AnalyticsClient::Current() and platform::RemoteConfigClient::Current().
+    // Forgets the records and every flag; answers still on their way are dropped. Runs at engine shutdown.
     static void Reset();
 
     // ---- Remote configuration ----
@@ -321,8 +317,6 @@ private:
     static const RemoteConfigCommon& _Common(bool lazyApply = true);
     static void _ApplyIfDue();
 
-    static inline std::unique_ptr<platform::AnalyticsClient> _analytics;
-    static inline std::unique_ptr<platform::RemoteConfigClient> _remoteConfig;
     static inline std::optional<RemoteConfigPlatform> _remoteConfigPlatform;
     static inline std::optional<RemoteConfigCommon> _remoteConfigCommon;
     // Written and read on the main thread only, but kept atomic since the clients answer from anywhere.

@@ -2,6 +2,7 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
+#include "engine/SceneManager.h"
 #include "framework/MyComponentSingleton.h"
 
 namespace Tandeo {
@@ -10,7 +11,13 @@ ENGINE_REGISTER_COMPONENT(MyAdsManager, "Tandeo::MyAdsManager");
 
 MyAdsManager* MyAdsManager::Instance()
 {
-    return MyClasses::detail::FindOrCreateComponent<MyAdsManager>(_instance, _singletonLock, false);
+    if (MyAdsManager* live = _instance.Get())
+        return live;
+    std::lock_guard guard(_singletonLock);
+    MyAdsManager* manager = MyClasses::detail::FindOrCreateComponent<MyAdsManager>(_instance, _singletonLock, false);
+    // One placed in a scene is kept across loads too.
+    engine::SceneManager::DontDestroyOnLoad(manager->GetGameObject());
+    return manager;
 }
 
 void MyAdsManager::SetDefaultBannerId(const std::string& id) { _StoreDefaultId(KEY_BANNER_ID, id, _androidDefaultBannerId); }

@@ -9,6 +9,7 @@ namespace Tandeo {
 // The remote record under "android": versions, ads on return, ad unit ids and cross-promotion switches.
 // Member names are the JSON members and the preference keys.
 struct RemoteConfigPlatform {
+    // In ClientVersion's encoding: 1.2.10 is 1002010.
     int min_store_ver { 0 };
     int min_ads_ver { 0 };
     int reopen_ads_min_second { 0 };

@@ -4,6 +4,7 @@
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using namespace MyClasses;
 using Order = MyAStar::ESearchOrder;
@@ -93,6 +94,13 @@ TEST(MyAStarTest, UnreachableAndDegenerateSearches)
     EXPECT_EQ(unknown.SearchOrder(), static_cast<Order>(9));
     EXPECT_EQ(unknown.Search(GRID_A, 0, 0, 0, 0), Points({ { 0, 0 } }));
     EXPECT_FALSE(unknown.Search(GRID_A, 0, 0, 0, 1));
+}
+
+// Declared beside the search and used by nothing: it must exist and stay empty.
+TEST(MyAStarTest, MyPathIsAnEmptyClass)
+{
+    [[maybe_unused]] MyPath path;
+    EXPECT_TRUE(std::is_empty_v<MyPath>);
 }
 
 class MyAStarUnitTestTest : public EngineTest { };

@@ -40,7 +40,7 @@ TEST_F(MyWebRequestTest, EveryDownloadEndsByItsDeadlineOrConnectTimeOut)
     const Case cases[] = {
         { silent.Url(), { 1000, 5000ms, 300ms }, "Operation timed out after" },
         { trickle.Url(), { 1000, 5000ms, 300ms }, "Operation timed out after" },
-        { refusing->Url(), { 1000, 300ms, 5000ms }, "after 300 ms: Timeout was reached" },
+        { refusing->Url(), { 1000, 300ms, 5000ms }, "Failed to connect to 127.0.0.1 port" },
     };
     for (const Case& c : cases) {
         std::string error;
@@ -48,6 +48,8 @@ TEST_F(MyWebRequestTest, EveryDownloadEndsByItsDeadlineOrConnectTimeOut)
         double seconds = Timed([&] { body = MyWebRequest::Download(c.Url, c.Limits, error); });
         EXPECT_FALSE(body) << c.Url;
         EXPECT_NE(error.find(c.Error), std::string::npos) << c.Url << ": " << error;
+        // Ended by the limit of 300 ms, not by a refusal.
+        EXPECT_GT(seconds, 0.25) << c.Url;
         EXPECT_LT(seconds, 2.0) << c.Url;
     }
 }

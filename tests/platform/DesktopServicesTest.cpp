@@ -1,7 +1,7 @@
 #include "engine/MainThread.h"
 #include "platform/DesktopAnalyticsClient.h"
 #include "platform/DesktopRemoteConfigClient.h"
-#include "platform/ServicesFolder.h"
+#include "platform/ServiceBehaviour.h"
 #include "support/EngineTest.h"
 
 #include <fstream>
@@ -16,7 +16,7 @@ using platform::FetchStatus;
 
 class DesktopServicesTest : public EngineTest {
 protected:
-    std::filesystem::path Folder() const { return DataDir / "services"; }
+    std::filesystem::path Folder() const { return platform::ServiceBehaviour::Folder(); }
 
     void Write(const std::string& name, const std::string& text)
     {
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(DesktopServicesTest, AnalyticsWritesOneJsonLinePerCallWhileCollecting)
 {
-    DesktopAnalyticsClient client(Folder());
+    DesktopAnalyticsClient client;
     std::optional<DependencyStatus> answer;
     client.CheckAndFixDependencies([&](DependencyStatus status) { engine::Dispatch([&answer, status] { answer = status; }); });
     Settle();
@@ -83,7 +83,7 @@ TEST_F(DesktopServicesTest, BehaviourFileChoosesTheOutcomesByHand)
 {
     Write("behaviour.json", R"({"analytics": {"dependencies": "unavailable"}, "remote_config": {"fetch": "throttled"}})");
     Write(DesktopRemoteConfigClient::SERVER_FILE, R"({"common": {"gift_second": 5}})");
-    DesktopAnalyticsClient analytics(Folder());
+    DesktopAnalyticsClient analytics;
     std::optional<DependencyStatus> answer;
     analytics.CheckAndFixDependencies([&](DependencyStatus status) { engine::Dispatch([&answer, status] { answer = status; }); });
     Settle();
@@ -103,7 +103,7 @@ TEST_F(DesktopServicesTest, BehaviourFileChoosesTheOutcomesByHand)
     };
     for (const auto& c : cases) {
         Write("behaviour.json", std::string(R"({"remote_config": {"fetch": ")") + c.fetch + "\"}}");
-        DesktopRemoteConfigClient client(Folder());
+        DesktopRemoteConfigClient client;
         EXPECT_EQ(FetchAndActivate(client), c.answered) << c.fetch;
         EXPECT_EQ(client.LastFetchStatus(), c.status) << c.fetch;
         EXPECT_EQ(client.LastFailureReason(), c.reason) << c.fetch;
@@ -114,7 +114,7 @@ TEST_F(DesktopServicesTest, ServerValuesAreActivatedAndKeptForTheNextRun)
 {
     Write(DesktopRemoteConfigClient::SERVER_FILE, R"({"android": {"banner_id_high": "bh"}, "common": "{\"gift_second\": 5}"})");
     {
-        DesktopRemoteConfigClient client(Folder());
+        DesktopRemoteConfigClient client;
         ASSERT_TRUE(FetchAndActivate(client));
         EXPECT_EQ(nlohmann::json::parse(client.GetString("android")), nlohmann::json({ { "banner_id_high", "bh" } }));
         EXPECT_EQ(client.GetString("common"), R"({"gift_second": 5})");
@@ -122,7 +122,7 @@ TEST_F(DesktopServicesTest, ServerValuesAreActivatedAndKeptForTheNextRun)
     }
     // The server goes away; the next run still reads what was activated.
     std::filesystem::remove(Folder() / DesktopRemoteConfigClient::SERVER_FILE);
-    DesktopRemoteConfigClient next(Folder());
+    DesktopRemoteConfigClient next;
     EXPECT_EQ(next.GetString("common"), R"({"gift_second": 5})");
     EXPECT_TRUE(FetchAndActivate(next));
     EXPECT_EQ(next.LastFetchStatus(), FetchStatus::Failure);
@@ -139,13 +139,13 @@ TEST_F(DesktopServicesTest, DamagedFilesAreNeverTrusted)
     const Case cases[] = {
         { "not JSON", "{\"android\": ", "{\"android\": " },
         { "not an object", "[1, 2, 3]", "\"text\"" },
-        { "too large", "{\"android\": \"" + std::string(platform::ServicesFolder::MAX_FILE_SIZE, 'x') + "\"}",
-            "{\"android\": \"" + std::string(platform::ServicesFolder::MAX_FILE_SIZE, 'x') + "\"}" },
+        { "too large", "{\"android\": \"" + std::string(platform::ServiceBehaviour::MAX_FILE_BYTES, 'x') + "\"}",
+            "{\"android\": \"" + std::string(platform::ServiceBehaviour::MAX_FILE_BYTES, 'x') + "\"}" },
     };
     for (const auto& c : cases) {
         Write(DesktopRemoteConfigClient::SERVER_FILE, c.server);
         Write(DesktopRemoteConfigClient::ACTIVE_FILE, c.active);
-        DesktopRemoteConfigClient client(Folder());
+        DesktopRemoteConfigClient client;
         EXPECT_EQ(client.GetString("android"), "") << c.name;
         EXPECT_TRUE(FetchAndActivate(client)) << c.name;
         EXPECT_EQ(client.LastFetchStatus(), FetchStatus::Failure) << c.name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
+#include <thread>
 
 using Tandeo::CloudManager;
 using Names = std::vector<std::string>;
@@ -314,7 +315,7 @@ TEST_F(AnalyticsTest, StartUpSwitchesCollectionOnFetchesAndReportsTheInstallerAn
 // Events before the client is ready are lost, not held back for later.
 TEST_F(AnalyticsTest, EventsBeforeTheClientIsReadyAreDropped)
 {
-    Install(Offline(), platform::DependencyStatus::Available, platform::ScriptedAnalyticsClient::Answer::Held);
+    Install(Offline(), platform::DependencyStatus::Available, platform::AnswerThread::Caller, true);
     CloudManager::LoadDefaultConfig();
     CloudManager::LogClickClassic();
     CloudManager::Init();
@@ -349,10 +350,10 @@ TEST_F(AnalyticsTest, UnavailableDependenciesKeepAnalyticsOffForTheRun)
 // An answer from a worker thread is handed to the main thread: nothing happens until the queue is drained.
 TEST_F(AnalyticsTest, AnAnswerFromAnotherThreadIsHandledOnTheMainThread)
 {
-    Install(Offline(), platform::DependencyStatus::Available, platform::ScriptedAnalyticsClient::Answer::OtherThread);
+    Install(Offline(), platform::DependencyStatus::Available, platform::AnswerThread::Worker);
     CloudManager::LoadDefaultConfig();
     CloudManager::Init();
-    engine::BackgroundJobs::WaitAll();
+    EXPECT_NE(Analytics->LastAnswerThread(), std::this_thread::get_id());
     EXPECT_FALSE(CloudManager::IsInitialized());
     EXPECT_EQ(engine::MainThread::PendingCount(), 1u);
     Step();
@@ -363,9 +364,8 @@ TEST_F(AnalyticsTest, AnAnswerFromAnotherThreadIsHandledOnTheMainThread)
 // A client's late answer after the services were reset must not touch the new ones.
 TEST_F(AnalyticsTest, AnswersFromBeforeAResetAreDropped)
 {
-    Install(Offline(), platform::DependencyStatus::Available, platform::ScriptedAnalyticsClient::Answer::OtherThread);
+    Install(Offline(), platform::DependencyStatus::Available, platform::AnswerThread::Worker);
     CloudManager::Init();
-    engine::BackgroundJobs::WaitAll();
     CloudManager::Reset();
     Install();
     Step();

@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-// CloudManager with scripted clients on a phone-shaped screen. The clients belong to CloudManager; the
-// fixture keeps views of them until the engine shuts down.
+// CloudManager with scripted clients on a phone-shaped screen. The fixture keeps views of the clients
+// it put in, which live until they are replaced or the engine shuts down.
 class CloudTest : public EngineTest {
 protected:
     using Remote = platform::ScriptedRemoteConfigClient;
@@ -23,13 +23,16 @@ protected:
 
     void Install(Remote::Script script = Offline(),
         platform::DependencyStatus status = platform::DependencyStatus::Available,
-        platform::ScriptedAnalyticsClient::Answer answer = platform::ScriptedAnalyticsClient::Answer::Inline)
+        platform::AnswerThread thread = platform::AnswerThread::Caller, bool holdAnswer = false)
     {
-        auto analytics = std::make_unique<platform::ScriptedAnalyticsClient>(status, answer);
+        auto analytics = std::make_unique<platform::ScriptedAnalyticsClient>(status);
+        analytics->SetAnswerThread(thread);
+        analytics->SetHoldAnswer(holdAnswer);
         auto remote = std::make_unique<Remote>(std::move(script));
         Analytics = analytics.get();
         RemoteConfig = remote.get();
-        Tandeo::CloudManager::InstallClients(std::move(analytics), std::move(remote));
+        platform::AnalyticsClient::SetCurrent(std::move(analytics));
+        platform::RemoteConfigClient::SetCurrent(std::move(remote));
     }
 
     // The start-up order: defaults, then analytics, whose answers are let through to the main thread.

@@ -94,22 +94,22 @@ TEST_F(CloudTest, FetchOutcomes)
     struct Case {
         const char* name;
         Remote::Outcome outcome;
-        Remote::Thread thread;
+        platform::AnswerThread thread;
         bool applied;
     };
     const Case cases[] = {
-        { "success", Remote::Outcome::Succeed, Remote::Thread::Main, true },
-        { "success on another thread", Remote::Outcome::Succeed, Remote::Thread::Other, true },
-        { "failure", Remote::Outcome::Fail, Remote::Thread::Main, false },
-        { "throttled", Remote::Outcome::Throttle, Remote::Thread::Other, false },
-        { "no answer", Remote::Outcome::NeverAnswer, Remote::Thread::Main, false },
+        { "success", Remote::Outcome::Succeed, platform::AnswerThread::Caller, true },
+        { "success on another thread", Remote::Outcome::Succeed, platform::AnswerThread::Worker, true },
+        { "failure", Remote::Outcome::Fail, platform::AnswerThread::Caller, false },
+        { "throttled", Remote::Outcome::Throttle, platform::AnswerThread::Worker, false },
+        { "no answer", Remote::Outcome::NeverAnswer, platform::AnswerThread::Caller, false },
     };
     for (const auto& c : cases) {
         CloudManager::Reset();
         engine::PlayerPrefs::DeleteAll();
         auto script = Server(ANDROID_RECORD, COMMON_RECORD);
         script.FetchOutcome = c.outcome;
-        script.AnswerThread = c.thread;
+        script.Thread = c.thread;
         Start(script);
 
         EXPECT_EQ(CloudManager::GetRemoteConfigReopenAdsMinLevel(), c.applied ? 3 : 8) << c.name;
@@ -341,7 +341,7 @@ TEST_F(CloudTest, AdsDefaultIdsAreStoredOnlyOutsideTestMode)
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(MyAdsManager::KEY_APP_OPEN_AD_ID));
 }
 
-// Without installed clients the game runs on the desktop pair: the server file is fetched, activated
+// Without scripted clients the game runs on the desktop pair: the server file is fetched, activated
 // and applied, and the events land in the JSON-lines file.
 TEST_F(CloudTest, DesktopClientsServeTheGameByDefault)
 {
