@@ -1,9 +1,8 @@
 #include "platform/DesktopGameServicesClient.h"
 
-#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
-#include "platform/ServicesFolder.h"
+#include "platform/ServiceBehaviour.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,20 +16,23 @@ constexpr const char* LOG_CLASS = "[DesktopGameServicesClient] ";
 
 } // namespace
 
-DesktopGameServicesClient::DesktopGameServicesClient(std::filesystem::path folder)
-    : _folder(folder.empty() ? engine::Application::PersistentDataPath() / "services" : std::move(folder))
-{
-}
+DesktopGameServicesClient::DesktopGameServicesClient() : _folder(ServiceBehaviour::Folder()) { }
 
 void DesktopGameServicesClient::Initialize() { _Load(); }
 
 void DesktopGameServicesClient::_Load()
 {
-    auto data = ServicesFolder::ReadJson(_folder / STATE_FILE);
     _achievements.clear();
     _leaderboards.clear();
-    if (!data.is_object())
+    std::error_code ec;
+    if (!std::filesystem::exists(_folder / STATE_FILE, ec))
         return;
+    auto text = ServiceBehaviour::ReadSmallFile(_folder / STATE_FILE, "DesktopGameServicesClient");
+    auto data = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    if (!data.is_object()) {
+        engine::Log::Warning(std::string(LOG_CLASS) + "\"" + (_folder / STATE_FILE).string() + "\" is no JSON object; starting without achievements");
+        return;
+    }
     if (auto it = data.find("achievements"); it != data.end() && it->is_object()) {
         for (const auto& [id, entry] : it->items()) {
             if (!entry.is_object())
@@ -56,13 +58,12 @@ void DesktopGameServicesClient::_Store() const
         data["achievements"][id] = { { "completed", state.Completed }, { "steps", state.Steps } };
     for (const auto& [id, score] : _leaderboards)
         data["leaderboards"][id] = score;
-    if (!ServicesFolder::WriteJson(_folder / STATE_FILE, data))
-        engine::Log::Error(std::string(LOG_CLASS) + "could not write \"" + (_folder / STATE_FILE).string() + "\"");
+    ServiceBehaviour::WriteFile(_folder / STATE_FILE, data.dump(2), "DesktopGameServicesClient");
 }
 
 bool DesktopGameServicesClient::_SignInAllowed() const
 {
-    return ServicesFolder::Behaviour(_folder, "gameServices", "signIn", "succeed") != "fail";
+    return ServiceBehaviour::Choice(ServiceBehaviour::Section("gameServices"), "signIn", { "succeed", "fail" }, 0, "gameServices.signIn") == 0;
 }
 
 void DesktopGameServicesClient::_Answer(OnResult onResult, bool success)
