@@ -1,5 +1,6 @@
 #include "platform/DesktopGameServicesClient.h"
 
+#include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "platform/ServiceBehaviour.h"
@@ -28,7 +29,7 @@ void DesktopGameServicesClient::_Load()
     if (!std::filesystem::exists(_folder / STATE_FILE, ec))
         return;
     auto text = ServiceBehaviour::ReadSmallFile(_folder / STATE_FILE, "DesktopGameServicesClient");
-    auto data = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    const auto data = text ? engine::ParseJson(*text) : nlohmann::json();
     if (!data.is_object()) {
         engine::Log::Warning(std::string(LOG_CLASS) + "\"" + (_folder / STATE_FILE).string() + "\" is no JSON object; starting without achievements");
         return;
