@@ -1,7 +1,6 @@
 #include "services/GameServicesManager.h"
 
 #include "engine/Log.h"
-#include "platform/DesktopGameServicesClient.h"
 #include "services/GameServicesIds.h"
 
 #include <initializer_list>
@@ -19,12 +18,6 @@ GameServicesManager::ProfileLevels& Levels()
     return levels;
 }
 
-std::unique_ptr<platform::GameServicesClient>& ClientSlot()
-{
-    static std::unique_ptr<platform::GameServicesClient> client;
-    return client;
-}
-
 // A level the profile has not handed over yet reads as 1, which posts a score of 0 and no achievement
 // beyond the first.
 int LevelOf(const std::function<int()>& level, const char* operation)
@@ -37,7 +30,7 @@ int LevelOf(const std::function<int()>& level, const char* operation)
 
 void PostScore(const char* leaderboard, int level)
 {
-    GameServicesManager::Client().ReportScore(level - 1, Ids::Id(leaderboard), [](bool) { });
+    platform::GameServicesClient::Current().ReportScore(level - 1, Ids::Id(leaderboard), [](bool) { });
 }
 
 using Chain = std::initializer_list<std::pair<int, const char*>>;
@@ -47,23 +40,13 @@ void UnlockUpTo(int level, Chain chain)
     for (const auto& [threshold, key] : chain) {
         if (level < threshold)
             return;
-        GameServicesManager::Client().UnlockAchievement(Ids::Id(key), nullptr);
+        platform::GameServicesClient::Current().UnlockAchievement(Ids::Id(key), nullptr);
     }
 }
 
 } // namespace
 
 void GameServicesManager::SetProfileLevels(ProfileLevels levels) { Levels() = std::move(levels); }
-
-platform::GameServicesClient& GameServicesManager::Client()
-{
-    auto& client = ClientSlot();
-    if (!client)
-        client = std::make_unique<platform::DesktopGameServicesClient>();
-    return *client;
-}
-
-void GameServicesManager::SetClient(std::unique_ptr<platform::GameServicesClient> client) { ClientSlot() = std::move(client); }
 
 void GameServicesManager::PostLeaderboardClassic() { PostScore(Ids::leaderboard_classic, LevelOf(Levels().Classic, "PostLeaderboardClassic")); }
 void GameServicesManager::PostLeaderboardSurvival() { PostScore(Ids::leaderboard_survival, LevelOf(Levels().Survival, "PostLeaderboardSurvival")); }

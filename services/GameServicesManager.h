@@ -2,7 +2,6 @@
 #include "platform/GameServicesClient.h"
 
 #include <functional>
-#include <memory>
 
 namespace Tandeo {
 
@@ -18,10 +17,6 @@ public:
         std::function<int()> Challenge;
     };
     static void SetProfileLevels(ProfileLevels levels);
-
-    // The desktop client unless another was set.
-    static platform::GameServicesClient& Client();
-    static void SetClient(std::unique_ptr<platform::GameServicesClient> client);
 
     // The level minus 1, the number of levels completed, as the mode's leaderboard score.
     static void PostLeaderboardClassic();

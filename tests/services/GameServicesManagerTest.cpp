@@ -15,12 +15,12 @@ protected:
         EngineTest::SetUp();
         auto client = std::make_unique<platform::ScriptedGameServicesClient>();
         Client = client.get();
-        GameServicesManager::SetClient(std::move(client));
+        platform::GameServicesClient::SetCurrent(std::move(client));
         GameServicesManager::SetProfileLevels({ [this] { return Classic; }, [this] { return Survival; }, [this] { return Challenge; } });
     }
     void TearDown() override
     {
-        GameServicesManager::SetClient(nullptr);
+        platform::GameServicesClient::SetCurrent(nullptr);
         GameServicesManager::SetProfileLevels({});
         EngineTest::TearDown();
     }
