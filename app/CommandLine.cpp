@@ -80,6 +80,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
         } else if (flag == "--screenshot") {
             if (!value(v))
                 break;
+            if (v.empty()) {
+                result.Error = "--screenshot wants a file name, not \"\"";
+                break;
+            }
             o.Screenshot = v;
         } else if (flag == "--data-dir") {
             if (!value(v))

@@ -53,6 +53,7 @@ FramePhase PhaseOf(EngineSystem system)
     case EngineSystem::OverlayDrawing:
         return FramePhase::Render;
     case EngineSystem::Present:
+    case EngineSystem::PreferenceSave:
         break;
     }
     return FramePhase::Present;
@@ -84,7 +85,17 @@ void RunPhase(FramePhase phase)
         hook();
 }
 
-void Notify(const std::map<int, std::function<void(bool)>>& listeners, bool value)
+using Listeners = std::map<int, std::function<void(bool)>>;
+
+// The listener map outlives every subscription made after it, so the subscription may hold it.
+Subscription Listen(Listeners& listeners, std::function<void(bool)> listener)
+{
+    int id = S().NextId++;
+    listeners[id] = std::move(listener);
+    return Subscription([&listeners, id] { listeners.erase(id); });
+}
+
+void Notify(const Listeners& listeners, bool value)
 {
     auto copy = listeners;
     for (auto& [id, listener] : copy)
@@ -177,12 +188,7 @@ void App::SetInBackground(bool inBackground)
 
 bool App::InBackground() { return S().Background; }
 
-int App::AddPauseListener(std::function<void(bool)> listener)
-{
-    int id = S().NextId++;
-    S().PauseListeners[id] = std::move(listener);
-    return id;
-}
+Subscription App::AddPauseListener(std::function<void(bool)> listener) { return Listen(S().PauseListeners, std::move(listener)); }
 
 void App::SetFocused(bool focused)
 {
@@ -192,18 +198,7 @@ void App::SetFocused(bool focused)
     Notify(S().FocusListeners, focused);
 }
 
-int App::AddFocusListener(std::function<void(bool)> listener)
-{
-    int id = S().NextId++;
-    S().FocusListeners[id] = std::move(listener);
-    return id;
-}
-
-void App::RemoveListener(int id)
-{
-    S().PauseListeners.erase(id);
-    S().FocusListeners.erase(id);
-}
+Subscription App::AddFocusListener(std::function<void(bool)> listener) { return Listen(S().FocusListeners, std::move(listener)); }
 
 void App::RequestQuit() { S().Quit = true; }
 bool App::QuitRequested() { return S().Quit; }

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Subscription.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +27,7 @@ enum class EngineSystem {
     Canvases = 8, // Render
     OverlayDrawing = 9, // Render: above every canvas
     Present = 10, // Present
+    PreferenceSave = 11, // Present: after the frame is shown, what was stored at once reaches the file
 };
 
 struct AppOptions {
@@ -61,10 +64,9 @@ public:
     // No frames run while in the background.
     static void SetInBackground(bool inBackground);
     static bool InBackground();
-    static int AddPauseListener(std::function<void(bool paused)> listener);
+    static Subscription AddPauseListener(std::function<void(bool paused)> listener);
     static void SetFocused(bool focused);
-    static int AddFocusListener(std::function<void(bool focused)> listener);
-    static void RemoveListener(int id);
+    static Subscription AddFocusListener(std::function<void(bool focused)> listener);
 
     static void RequestQuit();
     static bool QuitRequested();

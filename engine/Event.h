@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/Subscription.h"
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -6,9 +9,11 @@
 
 namespace engine {
 
-// A list of listeners called in the order they were added. Invoke calls the listeners present when it
-// starts, skipping any removed meanwhile; listeners added during Invoke wait for the next one. The
-// event may be destroyed by one of its own listeners: the rest of that Invoke is then skipped.
+// A list of listeners called in the order they were added. Each listener stays until the subscription
+// `AddListener` hands back is dropped or reset, or until `RemoveAllListeners`. Invoke calls the listeners
+// present when it starts, skipping any removed meanwhile; listeners added during Invoke wait for the
+// next one. The event may be destroyed by one of its own listeners: the rest of that Invoke is then
+// skipped.
 template<class... Args>
 class Event {
 public:
@@ -19,38 +24,33 @@ public:
     Event& operator=(const Event&) = delete;
     ~Event() { RemoveAllListeners(); }
 
-    // Returns the id that RemoveListener takes.
-    int AddListener(Listener listener)
+    Subscription AddListener(Listener listener)
     {
-        int id = _nextId++;
-        _entries.push_back(std::make_shared<Entry>(Entry { id, std::move(listener), false }));
-        return id;
-    }
-
-    bool RemoveListener(int id)
-    {
-        for (auto it = _entries.begin(); it != _entries.end(); ++it)
-            if ((*it)->Id == id) {
-                (*it)->Removed = true;
-                _entries.erase(it);
-                return true;
-            }
-        return false;
+        auto entry = std::make_shared<Entry>(Entry { std::move(listener), false });
+        _entries->push_back(entry);
+        return Subscription([list = std::weak_ptr<List>(_entries), weak = std::weak_ptr<Entry>(entry)] {
+            auto entries = list.lock();
+            auto removed = weak.lock();
+            if (!entries || !removed)
+                return;
+            removed->Removed = true;
+            std::erase(*entries, removed);
+        });
     }
 
     void RemoveAllListeners()
     {
-        for (auto& entry : _entries)
+        for (auto& entry : *_entries)
             entry->Removed = true;
-        _entries.clear();
+        _entries->clear();
     }
 
-    size_t ListenerCount() const { return _entries.size(); }
+    size_t ListenerCount() const { return _entries->size(); }
 
     void Invoke(Args... args)
     {
         // A copy of the list (not of `this`): listeners may change or destroy the event.
-        auto snapshot = _entries;
+        auto snapshot = *_entries;
         for (auto& entry : snapshot)
             if (!entry->Removed)
                 entry->Call(args...);
@@ -58,13 +58,13 @@ public:
 
 private:
     struct Entry {
-        int Id;
         Listener Call;
         bool Removed;
     };
+    using List = std::vector<std::shared_ptr<Entry>>;
 
-    std::vector<std::shared_ptr<Entry>> _entries;
-    int _nextId { 1 };
+    // Shared so that a subscription can tell whether the event is still there.
+    std::shared_ptr<List> _entries { std::make_shared<List>() };
 };
 
 } // namespace engine

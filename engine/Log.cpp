@@ -54,20 +54,17 @@ void Log::Write(LogLevel level, std::string_view message)
         sink(level, text);
 }
 
-int Log::AddSink(Sink sink)
+Subscription Log::AddSink(Sink sink)
 {
     auto& s = State();
     std::lock_guard lock(s.Mutex);
     int id = s.NextId++;
     s.Sinks[id] = std::move(sink);
-    return id;
-}
-
-void Log::RemoveSink(int id)
-{
-    auto& s = State();
-    std::lock_guard lock(s.Mutex);
-    s.Sinks.erase(id);
+    return Subscription([id] {
+        auto& state = State();
+        std::lock_guard unsubscribe(state.Mutex);
+        state.Sinks.erase(id);
+    });
 }
 
 void Log::SetConsoleEnabled(bool enabled)
@@ -82,12 +79,7 @@ void Log::SetMinimumConsoleLevel(LogLevel level)
     State().MinConsole = level;
 }
 
-LogCapture::LogCapture()
-{
-    _sink = Log::AddSink([this](LogLevel level, const std::string& text) { _lines.push_back({ level, text }); });
-}
-
-LogCapture::~LogCapture() { Log::RemoveSink(_sink); }
+LogCapture::LogCapture() : _sink(Log::AddSink([this](LogLevel level, const std::string& text) { _lines.push_back({ level, text }); })) {}
 
 bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Subscription.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,8 +20,8 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
 
-    static int AddSink(Sink sink);
-    static void RemoveSink(int id);
+    // The sink hears every line until the subscription is dropped.
+    static Subscription AddSink(Sink sink);
     // The console sink prints warnings and errors to stderr, info to stdout.
     static void SetConsoleEnabled(bool enabled);
     static void SetMinimumConsoleLevel(LogLevel level);
@@ -33,7 +35,6 @@ public:
         std::string Text;
     };
     LogCapture();
-    ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -43,8 +44,8 @@ public:
     void Clear() { _lines.clear(); }
 
 private:
-    int _sink { -1 };
     std::vector<Line> _lines;
+    Subscription _sink;
 };
 
 } // namespace engine

@@ -31,7 +31,6 @@ void PersistentEvent::Invoke(const std::any& argument) const
 {
     // Copies: a handler may change this event (or destroy its owner) while it runs.
     auto calls = _calls;
-    auto listeners = _listeners;
     for (auto& call : calls) {
         GameObject* go = call.Target.Get();
         const TypeInfo* info = Registry::FindComponentType(call.Type);
@@ -49,8 +48,6 @@ void PersistentEvent::Invoke(const std::any& argument) const
         }
         (*invoke)(target, argument);
     }
-    for (auto& listener : listeners)
-        listener(argument);
 }
 
 void PersistentEvent::Visit(FieldVisitor& v, std::string_view name)

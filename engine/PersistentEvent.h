@@ -10,7 +10,8 @@
 namespace engine {
 
 // An event whose handlers are set in scene data: each call names a target object, a component type on
-// it and one of that type's registered methods (ENGINE_REGISTER_METHOD). Code can add listeners too.
+// it and one of that type's registered methods (ENGINE_REGISTER_METHOD). Listeners added in code belong
+// on an Event beside it, which hands back their subscriptions.
 //   "onPostLoad": [ { "ref": "Booter", "type": "Booter", "method": "OnPostLoad" } ]
 class PersistentEvent {
 public:
@@ -22,21 +23,15 @@ public:
 
     // Runs every call in order; a call whose target, component or method is missing logs and is skipped.
     void Invoke(const std::any& argument = {}) const;
-    bool Empty() const { return _calls.empty() && _listeners.empty(); }
-    size_t CallCount() const { return _calls.size() + _listeners.size(); }
+    bool Empty() const { return _calls.empty(); }
+    size_t CallCount() const { return _calls.size(); }
     void AddCall(Call call) { _calls.push_back(std::move(call)); }
-    void AddListener(std::function<void(const std::any&)> listener) { _listeners.push_back(std::move(listener)); }
-    void Clear()
-    {
-        _calls.clear();
-        _listeners.clear();
-    }
+    void Clear() { _calls.clear(); }
 
     void Visit(FieldVisitor& v, std::string_view name);
 
 private:
     std::vector<Call> _calls;
-    std::vector<std::function<void(const std::any&)>> _listeners;
 };
 
 inline void Field(FieldVisitor& v, std::string_view name, PersistentEvent& event) { event.Visit(v, name); }

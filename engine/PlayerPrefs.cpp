@@ -1,9 +1,12 @@
 #include "engine/PlayerPrefs.h"
 
+#include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/NumberCast.h"
 #include "engine/Time.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <sqlite3.h>
 #include <variant>
@@ -45,43 +48,102 @@ void CloseDb()
     S().Db = nullptr;
 }
 
-// Opens the file and reads every row; false when the file is not a sound preference database.
-bool OpenAndRead(const std::filesystem::path& file, std::map<std::string, Value>& out)
+constexpr int BUSY_TIMEOUT_MS = 1000;
+constexpr int OPEN_ATTEMPTS = 3;
+
+// Busy and damaged are told apart: only a file SQLite itself calls corrupt or not a database is moved aside.
+enum class OpenResult { Ok = 0, Busy = 1, Damaged = 2, Failed = 3 };
+
+struct Opened {
+    OpenResult Result;
+    std::string Error;
+};
+
+Opened Failure(sqlite3* db, int rc)
+{
+    int primary = rc & 0xff;
+    std::string error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return { OpenResult::Busy, error };
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        return { OpenResult::Damaged, error };
+    return { OpenResult::Failed, error };
+}
+
+// A stored number that no int or float holds is left out, like a value of an unknown type.
+void ReadRow(sqlite3_stmt* select, std::map<std::string, Value>& out)
+{
+    auto* keyText = sqlite3_column_text(select, 0);
+    if (!keyText)
+        return;
+    std::string key(reinterpret_cast<const char*>(keyText));
+    std::optional<Value> value;
+    switch (sqlite3_column_int64(select, 1)) {
+    case INT_TYPE:
+        if (auto i = NumberCast<int>(sqlite3_column_int64(select, 2)))
+            value = *i;
+        break;
+    case FLOAT_TYPE:
+        if (auto f = NumberCast<float>(sqlite3_column_double(select, 2)))
+            value = *f;
+        break;
+    default: {
+        auto* text = sqlite3_column_text(select, 2);
+        value = std::string(text ? reinterpret_cast<const char*>(text) : "");
+    }
+    }
+    if (value)
+        out[key] = std::move(*value);
+    else
+        Log::Warning("[PlayerPrefs] Open(): the stored number of \"" + key + "\" is out of range and was left out");
+}
+
+// Opens the file and reads every row into `out`.
+Opened OpenAndRead(const std::filesystem::path& file, std::map<std::string, Value>& out)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        if (db)
-            sqlite3_close(db);
-        return false;
-    }
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     S().Db = db;
-    sqlite3_busy_timeout(db, 1000);
+    if (rc != SQLITE_OK)
+        return Failure(db, rc);
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     sqlite3_stmt* check = nullptr;
-    bool healthy = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW
-        && std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(check);
+    bool healthy = rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
-    if (!healthy || !Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
-        return false;
+    if (rc == SQLITE_ROW && !healthy)
+        return { OpenResult::Damaged, "the integrity check failed" };
+    if (!healthy)
+        return Failure(db, rc);
+    if (rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)", nullptr, nullptr, nullptr);
+        rc != SQLITE_OK)
+        return Failure(db, rc);
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr) != SQLITE_OK)
-        return false;
-    int rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        auto* keyText = sqlite3_column_text(select, 0);
-        if (!keyText)
-            continue;
-        std::string key(reinterpret_cast<const char*>(keyText));
-        switch (sqlite3_column_int(select, 1)) {
-        case INT_TYPE: out[key] = sqlite3_column_int(select, 2); break;
-        case FLOAT_TYPE: out[key] = static_cast<float>(sqlite3_column_double(select, 2)); break;
-        default: {
-            auto* text = sqlite3_column_text(select, 2);
-            out[key] = std::string(text ? reinterpret_cast<const char*>(text) : "");
-        }
-        }
-    }
+    if (rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr); rc != SQLITE_OK)
+        return Failure(db, rc);
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW)
+        ReadRow(select, out);
+    Opened result = rc == SQLITE_DONE ? Opened { OpenResult::Ok, "" } : Failure(db, rc);
     sqlite3_finalize(select);
-    return rc == SQLITE_DONE;
+    return result;
+}
+
+// Waits while another program holds the file; what is read is kept only from a complete read.
+Opened OpenWithRetries(const std::filesystem::path& file, std::map<std::string, Value>& out)
+{
+    Opened opened { OpenResult::Failed, "" };
+    for (int attempt = 0; attempt < OPEN_ATTEMPTS; ++attempt) {
+        out.clear();
+        opened = OpenAndRead(file, out);
+        if (opened.Result == OpenResult::Ok)
+            return opened;
+        CloseDb();
+        if (opened.Result != OpenResult::Busy)
+            return opened;
+    }
+    return opened;
 }
 
 void Set(const std::string& key, Value value)
@@ -130,22 +192,32 @@ void PlayerPrefs::Open(const std::filesystem::path& file)
     std::error_code ec;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
+    const std::string name = "\"" + file.string() + "\"";
+    const std::string inMemory = "preferences are kept in memory only and the file is left as it is";
     std::map<std::string, Value> values;
-    if (OpenAndRead(file, values)) {
-        s.Values = std::move(values);
+    Opened opened = OpenWithRetries(file, values);
+    switch (opened.Result) {
+    case OpenResult::Ok: s.Values = std::move(values); return;
+    case OpenResult::Busy:
+        Log::Warning("[PlayerPrefs] Open(): the preference file " + name + " stays locked by another program (" + opened.Error + "); " + inMemory);
         return;
+    case OpenResult::Failed:
+        Log::Error("[PlayerPrefs] Open(): the preference file " + name + " cannot be opened (" + opened.Error + "); " + inMemory);
+        return;
+    case OpenResult::Damaged: break;
     }
-    CloseDb();
     auto aside = file;
     aside += ".damaged-" + std::to_string(Clock::NowMs());
     std::filesystem::rename(file, aside, ec);
-    Log::Error("[PlayerPrefs] Open(): the preference file \"" + file.string() + "\" is damaged and was moved to \"" + aside.string()
-        + "\"; starting with defaults");
-    values.clear();
-    if (!OpenAndRead(file, values)) {
-        CloseDb();
-        Log::Error("[PlayerPrefs] Open(): \"" + file.string() + "\" cannot be created; preferences are kept in memory only");
+    if (ec) {
+        Log::Error("[PlayerPrefs] Open(): the preference file " + name + " is damaged (" + opened.Error + ") and could not be moved to \"" + aside.string()
+            + "\" (" + ec.message() + "); " + inMemory);
+        return;
     }
+    Log::Error("[PlayerPrefs] Open(): the preference file " + name + " is damaged (" + opened.Error + ") and was moved to \"" + aside.string()
+        + "\"; starting with defaults");
+    if (Opened fresh = OpenWithRetries(file, values); fresh.Result != OpenResult::Ok)
+        Log::Error("[PlayerPrefs] Open(): " + name + " cannot be created (" + fresh.Error + "); preferences are kept in memory only");
 }
 
 void PlayerPrefs::Close()
@@ -196,17 +268,42 @@ bool PlayerPrefs::Save()
         ok = Exec(s.Db, "DELETE FROM prefs");
     for (auto it = s.Dirty.begin(); ok && it != s.Dirty.end(); ++it)
         ok = WriteRow(upsert, remove, *it);
+    ok = ok && Exec(s.Db, "COMMIT");
+    // Read before anything else runs on the connection: finalising and rolling back reset it.
+    std::string error = ok ? "" : sqlite3_errmsg(s.Db);
     sqlite3_finalize(upsert);
     sqlite3_finalize(remove);
-    ok = ok && Exec(s.Db, "COMMIT");
     if (!ok) {
-        Exec(s.Db, "ROLLBACK");
-        Log::Error(std::string("[PlayerPrefs] Save(): could not write \"") + s.File.string() + "\": " + sqlite3_errmsg(s.Db));
+        if (!sqlite3_get_autocommit(s.Db))
+            Exec(s.Db, "ROLLBACK");
+        Log::Error("[PlayerPrefs] Save(): could not write \"" + s.File.string() + "\": " + error + "; the values stay in memory and the next save tries again");
         return false;
     }
     s.Dirty.clear();
     s.ClearAll = false;
     return true;
+}
+
+namespace {
+bool sSavePending = false;
+const bool sSaveHook = [] {
+    App::AddSystemHook(EngineSystem::PreferenceSave, [] {
+        if (!sSavePending)
+            return;
+        sSavePending = false;
+        PlayerPrefs::Save();
+    });
+    return true;
+}();
+} // namespace
+
+void PlayerPrefs::SaveAtEndOfFrame()
+{
+    if (!App::Initialized()) {
+        Save();
+        return;
+    }
+    sSavePending = true;
 }
 
 } // namespace engine

@@ -23,6 +23,9 @@ public:
     static void DeleteAll();
     // False when the file could not be written; the values stay in memory and the next Save retries.
     static bool Save();
+    // For values that must not wait for the next explicit Save: written with the frame's last step
+    // (at once when no frames run), so a killed process loses at most the frame in flight.
+    static void SaveAtEndOfFrame();
 };
 
 } // namespace engine

@@ -59,9 +59,11 @@ float SeededRandomSource::Range(float min, float max)
 
 void Random::Seed(uint32_t seed) { Current() = std::make_unique<SeededRandomSource>(seed); }
 
-void Random::SetSource(std::unique_ptr<RandomSource> source)
+std::unique_ptr<RandomSource> Random::SetSource(std::unique_ptr<RandomSource> source)
 {
+    auto previous = std::move(Current());
     Current() = source ? std::move(source) : std::make_unique<SeededRandomSource>(std::random_device {}());
+    return previous;
 }
 
 int Random::Range(int min, int max) { return max <= min ? min : Current()->Range(min, max); }

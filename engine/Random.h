@@ -36,7 +36,8 @@ public:
     // Back to the seeded source, freshly seeded.
     static void Seed(uint32_t seed);
     // Takes over every later draw until the next `Seed` or `SetSource`; null restores a seeded source.
-    static void SetSource(std::unique_ptr<RandomSource> source);
+    // Hands back the source it replaces, so a caller can put it back.
+    static std::unique_ptr<RandomSource> SetSource(std::unique_ptr<RandomSource> source);
     // [min, max); min when max <= min.
     static int Range(int min, int max);
     // [min, max], both ends included; min when max <= min.

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include "engine/JsonUtil.h"
 #include "engine/Log.h"
 
 #include <fstream>
@@ -74,9 +75,10 @@ const bool sBuiltIns = [] {
         auto text = Resources::ReadText(file);
         if (!text)
             return nullptr;
-        auto data = nlohmann::json::parse(*text, nullptr, false);
+        std::string error;
+        auto data = ParseJson(*text, &error);
         if (data.is_discarded()) {
-            Log::Error("[Resources] Load(): \"" + path + "\" is not valid JSON");
+            Log::Error("[Resources] Load(): \"" + path + "\" is not valid JSON: " + error);
             return nullptr;
         }
         auto asset = std::make_shared<JsonAsset>();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/AsyncOperation.h"
 #include "engine/FieldVisitor.h"
+#include "engine/JsonUtil.h"
 
 #include <filesystem>
 #include <functional>
@@ -58,7 +59,7 @@ public:
     {
         RegisterLoader<T>(std::move(extensions), [parse = std::move(parse)](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<T> {
             auto text = ReadText(file);
-            return text ? parse(nlohmann::json::parse(*text, nullptr, false), path) : nullptr;
+            return text ? parse(ParseJson(*text), path) : nullptr;
         });
     }
 

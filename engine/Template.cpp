@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/TemplateBuilder.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 
@@ -19,16 +20,26 @@ namespace engine {
 using json = nlohmann::json;
 
 namespace {
-constexpr int MAX_TEMPLATE_DEPTH = 16;
+// Every object level and every included template counts one level of nesting: building recurses per
+// level, and so do the walks over the built tree.
+constexpr int MAX_NESTING_DEPTH = 128;
+// One copy (or one scene) builds at most this many objects, however its templates include each other.
+constexpr int MAX_NODES = 20000;
+const std::vector<std::string> TEMPLATE_EXTENSIONS { ".json" };
 
 const bool sTemplateLoader = [] {
-    Resources::RegisterLoader<Template>({ ".json" }, [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Template> {
+    Resources::RegisterLoader<Template>(TEMPLATE_EXTENSIONS, [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Template> {
         auto text = Resources::ReadText(file);
         if (!text)
             return nullptr;
-        auto data = json::parse(*text, nullptr, false);
-        if (data.is_discarded() || !data.is_object()) {
-            Log::Error("[Template] Load(): \"" + path + "\" is not a valid template");
+        std::string error;
+        auto data = ParseJson(*text, &error);
+        if (data.is_discarded()) {
+            Log::Error("[Template] Load(): \"" + path + "\" is not a valid template: " + error);
+            return nullptr;
+        }
+        if (!data.is_object()) {
+            Log::Error("[Template] Load(): \"" + path + "\" is not a valid template: it is JSON but not an object");
             return nullptr;
         }
         auto t = std::make_shared<Template>();
@@ -42,11 +53,14 @@ bool ReadFloats(const json& j, float* out, size_t n)
 {
     if (!j.is_array() || j.size() < n)
         return false;
+    float read[4];
     for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number())
+        auto number = JsonNumber<float>(j[i]);
+        if (!number)
             return false;
-        out[i] = j[i].get<float>();
+        read[i] = *number;
     }
+    std::copy_n(read, n, out);
     return true;
 }
 
@@ -79,7 +93,10 @@ bool ReadHexColor(const std::string& s, glm::vec4& out)
 
 class JsonReader final : public FieldVisitor {
 public:
-    JsonReader(const json& fields, BuildContext& context, GameObject* treeRoot) : _fields(fields), _ctx(context), _root(treeRoot) { }
+    JsonReader(const json& fields, BuildContext& context, GameObject* treeRoot, const GameObject* owner)
+        : _fields(fields), _ctx(context), _root(treeRoot), _owner(owner)
+    {
+    }
 
     bool IsReading() const override { return true; }
     void Visit(std::string_view name, bool& v) override
@@ -87,18 +104,10 @@ public:
         if (auto* j = Find(name); j && j->is_boolean())
             v = j->get<bool>();
         else if (j && j->is_number_integer())
-            v = j->get<int>() != 0;
+            v = *j != 0;
     }
-    void Visit(std::string_view name, int& v) override
-    {
-        if (auto* j = Find(name); j && j->is_number())
-            v = j->is_number_integer() ? j->get<int>() : static_cast<int>(j->get<double>());
-    }
-    void Visit(std::string_view name, float& v) override
-    {
-        if (auto* j = Find(name); j && j->is_number())
-            v = j->get<float>();
-    }
+    void Visit(std::string_view name, int& v) override { ReadNumber(name, v); }
+    void Visit(std::string_view name, float& v) override { ReadNumber(name, v); }
     void Visit(std::string_view name, std::string& v) override
     {
         if (auto* j = Find(name); j && j->is_string())
@@ -138,7 +147,7 @@ public:
             return;
         v.clear();
         for (auto& e : *j)
-            v.push_back(e.is_number() ? e.get<float>() : 0.0f);
+            v.push_back(JsonNumber<float>(e).value_or(0.0f));
     }
     void Visit(std::string_view name, json& v) override
     {
@@ -186,6 +195,12 @@ private:
         auto it = _fields.find(name);
         return it == _fields.end() ? nullptr : &*it;
     }
+    template<class T>
+    void ReadNumber(std::string_view name, T& v)
+    {
+        if (auto* j = Find(name))
+            ReadJsonNumber(*j, v, [&] { return "[Template] Instantiate(): the field \"" + std::string(name) + "\" of \"" + _owner->Name() + "\""; });
+    }
     void ReadVector(std::string_view name, float* out, size_t n)
     {
         if (auto* j = Find(name))
@@ -210,6 +225,7 @@ private:
     const json& _fields;
     BuildContext& _ctx;
     GameObject* _root;
+    const GameObject* _owner;
 };
 
 // Writes a live component's fields for a copy: references inside the copied tree become index paths.
@@ -274,7 +290,8 @@ GameObject* Walk(GameObject* root, const json& ref)
     if (auto p = ref.find("$path"); p != ref.end() && p->is_array()) {
         GameObject* go = root;
         for (auto& i : *p) {
-            go = i.is_number_integer() ? go->Child(i.get<int>()) : nullptr;
+            auto index = JsonNumber<int>(i);
+            go = index ? go->Child(*index) : nullptr;
             if (!go)
                 return nullptr;
         }
@@ -309,7 +326,7 @@ void TemplateBuilder::ResolveRefs(BuildContext& ctx)
             continue;
         }
         if (auto slot = pending.Ref.find("$slot"); slot != pending.Ref.end() && slot->is_number_integer()) {
-            int i = slot->get<int>();
+            int i = JsonNumber<int>(*slot).value_or(-2);
             if (i == -1)
                 pending.Slot.Set(go);
             else if (i >= 0 && i < static_cast<int>(go->Components().size()))
@@ -346,7 +363,7 @@ void TemplateBuilder::ReadComponents(GameObject* go, const json& list, BuildCont
         if (!target)
             continue;
         claimed.insert(target);
-        JsonReader reader(entry, ctx, treeRoot ? treeRoot : go);
+        JsonReader reader(entry, ctx, treeRoot ? treeRoot : go, go);
         target->VisitFields(reader);
         if (auto enabled = entry.find("enabled"); enabled != entry.end() && enabled->is_boolean())
             if (auto* b = dynamic_cast<Behaviour*>(target))
@@ -354,13 +371,31 @@ void TemplateBuilder::ReadComponents(GameObject* go, const json& list, BuildCont
     }
 }
 
+void TemplateBuilder::Refuse(BuildContext& ctx, const std::string& message)
+{
+    // Once per copy: a refused level or include is usually reached from many places.
+    if (ctx.Refused.insert(message).second)
+        Log::Error("[Template] Instantiate(): " + message);
+}
+
 std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const json& node, BuildContext& ctx, GameObject* treeRoot)
 {
     if (!node.is_object())
         return nullptr;
+    const std::string& innermost = ctx.Including.empty() ? ctx.Source : ctx.Including.back();
+    if (ctx.Depth >= MAX_NESTING_DEPTH) {
+        Refuse(ctx, "\"" + innermost + "\" is nested too deep (more than " + std::to_string(MAX_NESTING_DEPTH)
+                + " levels of objects and included templates); the deeper objects are left out");
+        return nullptr;
+    }
+    if (ctx.Nodes >= MAX_NODES) {
+        Refuse(ctx, "\"" + ctx.Source + "\" builds too many objects (more than " + std::to_string(MAX_NODES) + "); the rest are left out");
+        return nullptr;
+    }
     if (auto nested = node.find("template"); nested != node.end() && nested->is_string())
         return BuildNested(node, nested->get<std::string>(), ctx, treeRoot);
 
+    ++ctx.Nodes;
     auto go = std::unique_ptr<GameObject>(new GameObject(JsonString(node, "name", "GameObject")));
     bool rect = false;
     if (auto list = node.find("components"); list != node.end() && list->is_array())
@@ -374,7 +409,7 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const json& node, BuildCo
         // The transform is already there; its entry fills it.
         for (auto& entry : *list)
             if (entry.is_object() && (JsonString(entry, "type") == "RectTransform" || JsonString(entry, "type") == "Transform")) {
-                JsonReader reader(entry, ctx, treeRoot ? treeRoot : go.get());
+                JsonReader reader(entry, ctx, treeRoot ? treeRoot : go.get(), go.get());
                 go->GetTransform()->VisitFields(reader);
             }
         claimed.insert(go->GetTransform());
@@ -386,16 +421,24 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const json& node, BuildCo
 
 std::unique_ptr<GameObject> TemplateBuilder::BuildNested(const json& node, const std::string& path, BuildContext& ctx, GameObject* treeRoot)
 {
-    auto source = Resources::Load<Template>(path);
-    if (!source || ctx.Depth >= MAX_TEMPLATE_DEPTH) {
+    std::string key = Resources::StripExtension(path);
+    std::shared_ptr<Template> source;
+    if (std::find(ctx.Including.begin(), ctx.Including.end(), key) != ctx.Including.end())
+        Refuse(ctx, "\"" + key + "\" includes itself; the copy inside it is left empty");
+    else if (source = Resources::Load<Template>(path); !source && !Resources::Resolve(path, TEMPLATE_EXTENSIONS))
         Log::Error("[Template] Instantiate(): Could not find file \"" + path + "\"");
+    // A file that is there but could not be read has had its own log line from the loader.
+    if (!source) {
+        ++ctx.Nodes;
         auto go = std::unique_ptr<GameObject>(new GameObject(JsonString(node, "name", "GameObject")));
         go->AttachTransform(std::make_unique<Transform>());
         return go;
     }
+    ctx.Including.push_back(key);
     ++ctx.Depth;
     auto go = BuildNode(source->Root, ctx, nullptr);
     --ctx.Depth;
+    ctx.Including.pop_back();
     if (!go)
         return nullptr;
     ApplyHeader(go.get(), node);
@@ -405,7 +448,7 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNested(const json& node, const
         for (auto& entry : *list) {
             auto type = JsonString(entry, "type");
             if (type == "RectTransform" || type == "Transform") {
-                JsonReader reader(entry, ctx, go.get());
+                JsonReader reader(entry, ctx, go.get(), go.get());
                 go->GetTransform()->VisitFields(reader);
                 continue;
             }
@@ -417,7 +460,7 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNested(const json& node, const
                     break;
                 }
             if (existing) {
-                JsonReader reader(entry, ctx, go.get());
+                JsonReader reader(entry, ctx, go.get(), go.get());
                 existing->VisitFields(reader);
             } else {
                 ReadComponents(go.get(), json::array({ entry }), ctx, go.get(), none);
@@ -434,8 +477,8 @@ void TemplateBuilder::ApplyHeader(GameObject* go, const json& node)
         go->_name = name->get<std::string>();
     if (auto active = node.find("active"); active != node.end() && active->is_boolean())
         go->_activeSelf = active->get<bool>();
-    if (auto layer = node.find("layer"); layer != node.end() && layer->is_number_integer())
-        go->_layer = layer->get<int>();
+    if (auto layer = node.find("layer"); layer != node.end())
+        ReadJsonNumber(*layer, go->_layer, [&] { return "[Template] Instantiate(): the layer of \"" + go->_name + "\""; });
 }
 
 void TemplateBuilder::AddChildren(GameObject* go, const json& node, BuildContext& ctx, GameObject* treeRoot)
@@ -443,11 +486,13 @@ void TemplateBuilder::AddChildren(GameObject* go, const json& node, BuildContext
     auto children = node.find("children");
     if (children == node.end() || !children->is_array())
         return;
+    ++ctx.Depth;
     for (auto& childNode : *children)
         if (auto child = BuildNode(childNode, ctx, treeRoot)) {
             child->_parent = go;
             go->_children.push_back(std::move(child));
         }
+    --ctx.Depth;
 }
 
 GameObject* TemplateBuilder::Place(std::unique_ptr<GameObject> root, Transform* parent, bool worldPositionStays)
@@ -484,6 +529,7 @@ std::vector<GameObject*> TemplateBuilder::BuildScene(const json& roots, Scene* s
     if (!roots.is_array())
         return built;
     BuildContext ctx;
+    ctx.Source = "Scenes/" + scene->Name();
     Lifecycle::SetDeferred(true);
     for (auto& node : roots)
         if (auto root = BuildNode(node, ctx, nullptr)) {
@@ -545,6 +591,7 @@ GameObject* TemplateBuilder::Copy(GameObject* original, Transform* parent, bool 
     IndexTree(original, json::array(), copy);
     json node = Describe(original, copy);
     BuildContext ctx;
+    ctx.Source = original->Name();
     ctx.External = std::move(copy.External);
     ctx.Assets = std::move(copy.Assets);
     GameObject* go = Build(node, ctx, parent, false);
@@ -558,6 +605,9 @@ GameObject* TemplateBuilder::Copy(GameObject* original, Transform* parent, bool 
 GameObject* Instantiate(const Template& source, Transform* parent, bool worldPositionStays)
 {
     BuildContext ctx;
+    ctx.Source = source.Path();
+    if (!source.Path().empty())
+        ctx.Including.push_back(source.Path());
     return TemplateBuilder::Build(source.Root, ctx, parent, worldPositionStays);
 }
 

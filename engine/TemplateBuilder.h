@@ -18,7 +18,13 @@ struct BuildContext {
     std::vector<Handle<Object>> External;
     std::vector<std::shared_ptr<Asset>> Assets;
     std::vector<PendingReference> Refs;
+    // What is being built, for the log: a template path, a scene or the copied object's name.
+    std::string Source;
+    // Paths of the templates being included, outermost first: one of them again is a cycle.
+    std::vector<std::string> Including;
     int Depth { 0 };
+    int Nodes { 0 };
+    std::set<std::string> Refused;
 };
 
 struct CopyContext {
@@ -38,6 +44,7 @@ public:
 private:
     static std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, BuildContext& ctx, GameObject* treeRoot);
     static std::unique_ptr<GameObject> BuildNested(const nlohmann::json& node, const std::string& path, BuildContext& ctx, GameObject* treeRoot);
+    static void Refuse(BuildContext& ctx, const std::string& message);
     static void ApplyHeader(GameObject* go, const nlohmann::json& node);
     static void ReadComponents(GameObject* go, const nlohmann::json& list, BuildContext& ctx, GameObject* treeRoot, std::set<Component*>& claimed);
     static void AddChildren(GameObject* go, const nlohmann::json& node, BuildContext& ctx, GameObject* treeRoot);

@@ -41,4 +41,10 @@ private:
     std::array<std::pair<int, int>, 4> mMoveDirections {};
 };
 
+// Kept beside the search for code that names it; it holds nothing.
+class MyPath {
+public:
+    MyPath() = default;
+};
+
 } // namespace MyClasses

@@ -12,12 +12,6 @@ void MyApplicationEvent::ApplicationInstance::Awake()
     _pauseListener = engine::App::AddPauseListener([this](bool isPause) { OnPause.Invoke(isPause); });
 }
 
-void MyApplicationEvent::ApplicationInstance::OnDestroy()
-{
-    engine::App::RemoveListener(_focusListener);
-    engine::App::RemoveListener(_pauseListener);
-}
-
 MyApplicationEvent::ApplicationInstance& MyApplicationEvent::_Initialize()
 {
     if (!mApplicationObject) {
@@ -35,12 +29,8 @@ MyApplicationEvent::ApplicationInstance& MyApplicationEvent::_Initialize()
     return *mApplicationEventInstance;
 }
 
-int MyApplicationEvent::AddApplicationFocus(Callback evt) { return _Initialize().OnFocus.AddListener(std::move(evt)); }
+engine::Subscription MyApplicationEvent::AddApplicationFocus(Callback evt) { return _Initialize().OnFocus.AddListener(std::move(evt)); }
 
-void MyApplicationEvent::RemoveApplicationFocus(int id) { _Initialize().OnFocus.RemoveListener(id); }
-
-int MyApplicationEvent::AddApplicationPause(Callback evt) { return _Initialize().OnPause.AddListener(std::move(evt)); }
-
-void MyApplicationEvent::RemoveApplicationPause(int id) { _Initialize().OnPause.RemoveListener(id); }
+engine::Subscription MyApplicationEvent::AddApplicationPause(Callback evt) { return _Initialize().OnPause.AddListener(std::move(evt)); }
 
 } // namespace MyClasses

@@ -9,7 +9,8 @@ namespace MyClasses {
 
 // Plain callbacks on the application's focus and pause changes, without writing a component. The
 // callbacks live on a persistent carrier object "MyApplicationEvent", made on first use. Adding
-// returns an id; removing by that id takes exactly that addition out. Main thread only.
+// returns the subscription that keeps the callback; dropping it, or handing it to the matching
+// remove, takes exactly that addition out. Main thread only.
 class MyApplicationEvent {
 public:
     using Callback = std::function<void(bool)>;
@@ -22,17 +23,16 @@ public:
 
     protected:
         void Awake() override;
-        void OnDestroy() override;
 
     private:
-        int _focusListener { 0 };
-        int _pauseListener { 0 };
+        engine::Subscription _focusListener;
+        engine::Subscription _pauseListener;
     };
 
-    static int AddApplicationFocus(Callback evt);
-    static void RemoveApplicationFocus(int id);
-    static int AddApplicationPause(Callback evt);
-    static void RemoveApplicationPause(int id);
+    static engine::Subscription AddApplicationFocus(Callback evt);
+    static void RemoveApplicationFocus(engine::Subscription& evt) { evt.Reset(); }
+    static engine::Subscription AddApplicationPause(Callback evt);
+    static void RemoveApplicationPause(engine::Subscription& evt) { evt.Reset(); }
 
 private:
     static ApplicationInstance& _Initialize();

@@ -1,6 +1,7 @@
 #include "framework/MyAssetBundleManager.h"
 
 #include "engine/Application.h"
+#include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "framework/MyPrivateCoroutiner.h"
@@ -19,9 +20,17 @@ namespace MyClasses {
 using nlohmann::json;
 using Bundle = MyAssetBundleManager::AssetBundle;
 
-std::shared_ptr<Bundle> Bundle::Parse(std::string_view text, std::string& error) { return Parse(json::parse(text, nullptr, false), error); }
+std::shared_ptr<Bundle> Bundle::Parse(std::string_view text, std::string& error)
+{
+    json document = engine::ParseJson(text, &error);
+    if (document.is_discarded()) {
+        error = "the bundle is not JSON: " + error;
+        return nullptr;
+    }
+    return Parse(std::move(document), error);
+}
 
-std::shared_ptr<Bundle> Bundle::Parse(const json& document, std::string& error)
+std::shared_ptr<Bundle> Bundle::Parse(json&& document, std::string& error)
 {
     auto assets = document.is_object() ? document.find("assets") : document.end();
     if (!document.is_object() || assets == document.end() || !assets->is_object()) {
@@ -35,7 +44,7 @@ std::shared_ptr<Bundle> Bundle::Parse(const json& document, std::string& error)
             return nullptr;
         }
         auto asset = std::make_shared<engine::Template>();
-        asset->Root = root;
+        asset->Root = std::move(root);
         asset->SetPath(name);
         bundle->_assets.emplace(name, std::move(asset));
     }
@@ -90,16 +99,18 @@ std::shared_ptr<Bundle> ReadDeviceCache(const std::filesystem::path& file, const
     auto text = engine::Resources::ReadText(file);
     if (!text)
         return nullptr;
-    json entry = json::parse(*text, nullptr, false);
-    if (!entry.is_object() || entry.value("url", json()) != json(url) || entry.value("version", json()) != json(version) || !entry.contains("bundle"))
+    // The entry wraps the bundle in one more level.
+    json entry = engine::ParseJson(*text, nullptr, engine::JSON_MAX_DEPTH + 1);
+    if (!entry.is_object() || engine::JsonString(entry, "url") != url || entry.value("version", json()) != json(version) || !entry.contains("bundle"))
         return nullptr;
     std::string ignored;
-    return Bundle::Parse(entry["bundle"], ignored);
+    return Bundle::Parse(std::move(entry["bundle"]), ignored);
 }
 
 // Written aside and renamed, so that a reader never sees half a file, also when two loads of one
-// address finish together. Returns a warning, empty on success.
-std::string WriteDeviceCache(const std::filesystem::path& file, const std::string& url, int version, json document)
+// address finish together. The downloaded text goes in as it came: it is known to be JSON, and printing
+// the parsed tree again would cost as much as the parse. Returns a warning, empty on success.
+std::string WriteDeviceCache(const std::filesystem::path& file, const std::string& url, int version, std::string_view body)
 {
     static std::atomic<unsigned> sequence { 0 };
     std::error_code ec;
@@ -108,7 +119,10 @@ std::string WriteDeviceCache(const std::filesystem::path& file, const std::strin
     temporary += ".part" + std::to_string(sequence++);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << json { { "url", url }, { "version", version }, { "bundle", std::move(document) } }.dump();
+        // A byte-order mark is allowed only at the start of a document.
+        if (body.starts_with("\xEF\xBB\xBF"))
+            body.remove_prefix(3);
+        out << R"({"url":)" << json(url).dump() << R"(,"version":)" << version << R"(,"bundle":)" << body << "}";
         if (!out.flush())
             ec = std::make_error_code(std::errc::io_error);
     }
@@ -121,7 +135,7 @@ std::string WriteDeviceCache(const std::filesystem::path& file, const std::strin
 }
 
 // Runs on the background job: the device cache first, else a download that then fills the cache.
-FetchResult Fetch(const std::string& url, int version, const std::filesystem::path& cacheFolder)
+FetchResult Fetch(const std::string& url, int version, const std::filesystem::path& cacheFolder, const MyWebRequest::CancelFlag& cancel)
 {
     // Bundles hold templates only, never code; still, nothing but the web and local files is asked.
     if (!MyWebRequest::IsAllowedAddress(url))
@@ -130,18 +144,20 @@ FetchResult Fetch(const std::string& url, int version, const std::filesystem::pa
     if (auto cached = ReadDeviceCache(file, url, version))
         return { cached, "", "" };
     FetchResult result;
-    auto body = MyWebRequest::Download(url, MyAssetBundleManager::MAX_BUNDLE_BYTES, result.Error);
+    auto body = MyWebRequest::Download(url, { MyAssetBundleManager::MAX_BUNDLE_BYTES }, result.Error, cancel);
     if (!body)
         return result;
-    json document = json::parse(*body, nullptr, false);
-    result.Loaded = Bundle::Parse(document, result.Error);
+    result.Loaded = Bundle::Parse(std::string_view(*body), result.Error);
     if (result.Loaded)
-        result.Warning = WriteDeviceCache(file, url, version, std::move(document));
+        result.Warning = WriteDeviceCache(file, url, version, *body);
     return result;
 }
 
 class BundleRequest : public engine::AsyncOperation {
 public:
+    // A stopped load stops its download.
+    ~BundleRequest() override { Cancel->store(true); }
+
     void Finish(FetchResult result)
     {
         Result = std::move(result);
@@ -149,6 +165,7 @@ public:
     }
 
     FetchResult Result;
+    MyWebRequest::CancelFlag Cancel { MyWebRequest::NewCancelFlag() };
 };
 
 std::shared_ptr<BundleRequest> SendRequest(const std::string& url, int version)
@@ -157,8 +174,8 @@ std::shared_ptr<BundleRequest> SendRequest(const std::string& url, int version)
     auto cacheFolder = engine::Application::PersistentDataPath() / MyAssetBundleManager::DEVICE_CACHE_DIRECTORY;
     // The job holds the request weakly: a stopped load releases it and the answer goes nowhere.
     std::weak_ptr<BundleRequest> weak = request;
-    engine::BackgroundJobs::Run("MyAssetBundleManager " + url, [url, version, cacheFolder, weak] {
-        auto result = std::make_shared<FetchResult>(Fetch(url, version, cacheFolder));
+    engine::BackgroundJobs::Run("MyAssetBundleManager " + url, [url, version, cacheFolder, weak, cancel = request->Cancel] {
+        auto result = std::make_shared<FetchResult>(Fetch(url, version, cacheFolder, cancel));
         engine::Dispatch([weak, result] {
             if (auto live = weak.lock())
                 live->Finish(std::move(*result));

@@ -29,7 +29,8 @@ public:
     public:
         // Null, with the reason in `error`, when the text is not such a document.
         static std::shared_ptr<AssetBundle> Parse(std::string_view text, std::string& error);
-        static std::shared_ptr<AssetBundle> Parse(const nlohmann::json& document, std::string& error);
+        // Takes the templates out of the document rather than copying them.
+        static std::shared_ptr<AssetBundle> Parse(nlohmann::json&& document, std::string& error);
 
         // Null for an unknown name or once unloaded.
         std::shared_ptr<engine::Template> LoadAsset(const std::string& name) const;

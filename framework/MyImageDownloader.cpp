@@ -1,11 +1,10 @@
 #include "framework/MyImageDownloader.h"
 
 #include "engine/Registry.h"
+#include "engine/render/ImageDecoder.h"
 #include "framework/MyComponentSingleton.h"
 #include "framework/MyWebRequest.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 
 namespace MyClasses {
 
@@ -13,11 +12,11 @@ ENGINE_REGISTER_COMPONENT(MyImageDownloader, "MyClasses::MyImageDownloader");
 
 namespace {
 
+// A picture that does not decode is an ordinary failure for the caller, not worth a log line.
 std::shared_ptr<engine::Texture> Decode(const std::string& bytes)
 {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    return surface ? engine::Texture::FromSurface(surface) : nullptr;
+    std::string ignored;
+    return engine::ImageDecoder::Decode(bytes, ignored);
 }
 
 void Notify(const MyImageDownloader::OnUrl& callback, const std::string& url)
@@ -45,7 +44,7 @@ engine::Routine MyImageDownloader::_DoDownload(std::string url, float delayDownl
 {
     if (delayDownload > 0)
         co_await engine::WaitSeconds { delayDownload };
-    auto request = MyWebRequest::Get(url, MAX_IMAGE_BYTES);
+    auto request = MyWebRequest::Get(url, { MAX_IMAGE_BYTES });
     co_await request;
     onDone(request->Body ? Decode(*request->Body) : nullptr);
 }

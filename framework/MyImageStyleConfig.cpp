@@ -1,5 +1,7 @@
 #include "framework/MyImageStyleConfig.h"
 
+#include "engine/JsonUtil.h"
+
 #include "engine/Log.h"
 #include "framework/MyStyleTable.h"
 
@@ -70,7 +72,7 @@ bool ReadImageType(const json& record, EImageType& out)
     if (it == record.end())
         return true;
     for (auto& [name, type] : IMAGE_TYPES)
-        if ((it->is_string() && it->get<std::string>() == name) || (it->is_number_integer() && it->get<int64_t>() == static_cast<int>(type))) {
+        if ((it->is_string() && it->get<std::string>() == name) || (it->is_number_integer() && engine::JsonNumber<int>(*it) == static_cast<int>(type))) {
             out = type;
             return true;
         }

@@ -1,5 +1,7 @@
 #include "framework/MyLocalization.h"
 
+#include "engine/JsonUtil.h"
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -41,8 +43,8 @@ char32_t ToLower(char32_t c)
 MyLocalization::ELanguage _ReadLanguageEntry(const nlohmann::json& entry)
 {
     constexpr auto MATCHES_NOTHING = static_cast<MyLocalization::ELanguage>(std::numeric_limits<int>::min());
-    if (entry.is_number_integer() && MyLocalizationManager::IsDefined(entry.get<int>()))
-        return static_cast<MyLocalization::ELanguage>(entry.get<int>());
+    if (auto number = engine::JsonNumber<int>(entry); number && entry.is_number_integer() && MyLocalizationManager::IsDefined(*number))
+        return static_cast<MyLocalization::ELanguage>(*number);
     if (entry.is_string())
         if (auto named = MyLocalizationManager::LanguageFromName(entry.get<std::string>()))
             return *named;

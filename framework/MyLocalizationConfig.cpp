@@ -1,5 +1,7 @@
 #include "framework/MyLocalizationConfig.h"
 
+#include "engine/JsonUtil.h"
+
 #include "engine/Log.h"
 
 #include <array>
@@ -19,7 +21,7 @@ bool ReadEnum(const json& value, const std::array<std::pair<std::string_view, E>
 {
     if (value.is_number_integer()) {
         for (auto& [name, e] : names)
-            if (static_cast<int>(e) == value.get<int>()) {
+            if (engine::JsonNumber<int>(value) == static_cast<int>(e)) {
                 out = e;
                 return true;
             }
@@ -38,8 +40,8 @@ bool ReadEnum(const json& value, const std::array<std::pair<std::string_view, E>
 bool ReadLanguage(const json& value, MyLocalizationManager::ELanguage& out)
 {
     std::optional<MyLocalizationManager::ELanguage> language;
-    if (value.is_number_integer() && value.get<int>() >= 0 && MyLocalizationManager::IsDefined(value.get<int>()))
-        language = static_cast<MyLocalizationManager::ELanguage>(value.get<int>());
+    if (auto number = engine::JsonNumber<int>(value); number && value.is_number_integer() && *number >= 0 && MyLocalizationManager::IsDefined(*number))
+        language = static_cast<MyLocalizationManager::ELanguage>(*number);
     else if (value.is_string())
         language = MyLocalizationManager::LanguageFromName(value.get<std::string>());
     if (language)

@@ -20,6 +20,10 @@ void MyRandom::_NextValue()
 {
     uint64_t v = static_cast<uint64_t>(mEvenFactor) + static_cast<uint64_t>(mOddFactor) * static_cast<uint64_t>(mCurValue) + static_cast<uint64_t>(mCount);
     mCurValue = static_cast<int64_t>(v) % MODULUS;
+    // A seed whose factors wrapped negative makes the step negative; the remainder would keep that
+    // sign and push every draw below its range.
+    if (mCurValue < 0)
+        mCurValue += MODULUS;
     ++mCount;
     if (mCurValue == mFirstValue) {
         mCurValue = (mCurValue + mCount) % MODULUS;
@@ -54,11 +58,20 @@ float MyRandom::Value01()
 
 float MyRandom::Range(float begin, float end)
 {
-    float w = end - begin;
-    if (w <= 1)
-        return std::fmod(Value01(), w) + begin;
-    int whole = Range(static_cast<int>(begin), static_cast<int>(end - 1));
-    return static_cast<float>(whole) + Value01();
+    const float w = end - begin;
+    if (w <= 1) {
+        const float unit = Value01();
+        return w == 0 ? begin : std::fmod(unit, w) + begin;
+    }
+    const int whole = Range(static_cast<int>(begin), static_cast<int>(end - 1));
+    const double value = whole + static_cast<double>(Value01());
+    // Bounds that are not whole truncate to a range of their own (int(2.5) is 2): a draw that falls
+    // outside [begin, end) wraps back in, and every draw already inside stays as it was.
+    double offset = std::fmod(value - begin, static_cast<double>(w));
+    if (offset < 0)
+        offset += w;
+    const float result = static_cast<float>(begin + offset);
+    return result < end ? result : std::nextafter(end, begin);
 }
 
 } // namespace MyClasses

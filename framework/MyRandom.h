@@ -18,7 +18,8 @@ public:
     static void SetSeed(int seed);
     // begin + a value in [0, |end - begin|); begin when both are equal.
     static int Range(int begin, int end);
-    // With end - begin above 1, the whole part comes from Range(int(begin), int(end - 1)).
+    // With end - begin above 1, the whole part comes from Range(int(begin), int(end - 1)), kept within
+    // [begin, end); begin when both are equal.
     static float Range(float begin, float end);
     // A multiple of 1/10000 in [0, 1).
     static float Value01();

@@ -1,5 +1,7 @@
 #include "framework/MyStyleTable.h"
 
+#include "engine/JsonUtil.h"
+
 #include "engine/Log.h"
 
 #include <charconv>
@@ -39,10 +41,10 @@ bool ReadFloats(const json& value, float* out, size_t minCount, size_t maxCount)
     if (!value.is_array() || value.size() < minCount || value.size() > maxCount)
         return false;
     for (const auto& item : value)
-        if (!item.is_number())
+        if (!engine::JsonNumber<float>(item))
             return false;
     for (size_t i = 0; i < value.size(); ++i)
-        out[i] = value[i].get<float>();
+        out[i] = *engine::JsonNumber<float>(value[i]);
     return true;
 }
 
@@ -51,8 +53,8 @@ bool ReadFloats(const json& value, float* out, size_t minCount, size_t maxCount)
 std::optional<int> MyStyleTable::StyleNumber(const json& value, const Names& names)
 {
     std::optional<int> number;
-    if (value.is_number_integer() && value.get<int64_t>() >= 0 && value.get<int64_t>() < names.Length)
-        number = value.get<int>();
+    if (value.is_number_integer())
+        number = engine::JsonNumber<int>(value);
     else if (value.is_string())
         number = NumberOfName(value.get<std::string>(), names);
     if (number && *number >= 1 && *number < names.Length)
@@ -105,9 +107,10 @@ bool MyStyleTable::ReadInt(const json& record, const char* field, int& out)
     auto it = record.find(field);
     if (it == record.end())
         return true;
-    if (!it->is_number_integer() || it->get<int64_t>() < INT32_MIN || it->get<int64_t>() > INT32_MAX)
+    auto number = it->is_number_integer() ? engine::JsonNumber<int>(*it) : std::nullopt;
+    if (!number)
         return false;
-    out = it->get<int>();
+    out = *number;
     return true;
 }
 

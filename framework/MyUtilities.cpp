@@ -5,10 +5,9 @@
 #include "engine/MainThread.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Display.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/Texture.h"
 #include "framework/MyLocalizationManager.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
@@ -763,6 +762,26 @@ SpanParts Parts(MyUtilities::TimeSpan span)
     return { totalSeconds / 86400, totalSeconds / 3600 % 24, totalSeconds / 60 % 60, totalSeconds % 60 };
 }
 
+// The highest unit shown carries the total of the units above it: 50 hours read 50 hours, not 2.
+SpanParts PartsUpTo(MyUtilities::TimeSpan span, MyUtilities::EUnitTime highest)
+{
+    using EUnitTime = MyUtilities::EUnitTime;
+    SpanParts parts = Parts(span);
+    if (static_cast<int>(highest) < static_cast<int>(EUnitTime::Day)) {
+        parts.Hours += parts.Days * 24;
+        parts.Days = 0;
+    }
+    if (static_cast<int>(highest) < static_cast<int>(EUnitTime::Hour)) {
+        parts.Minutes += parts.Hours * 60;
+        parts.Hours = 0;
+    }
+    if (static_cast<int>(highest) < static_cast<int>(EUnitTime::Minute)) {
+        parts.Seconds += parts.Minutes * 60;
+        parts.Minutes = 0;
+    }
+    return parts;
+}
+
 const MyUtilities::NumberStyle& Style(MyUtilities::ESeparator separator)
 {
     return separator == MyUtilities::ESeparator::Dot ? MyUtilities::CULTURE_DOT : MyUtilities::CULTURE_COMMA;
@@ -840,7 +859,7 @@ std::string MyUtilities::ConvertTimeSpanToShortTimeString(TimeSpan timeSpan, EUn
 std::string MyUtilities::_ConvertTimeSpanToTimeString(TimeSpan timeSpan, EUnitTime highestUnitTime, int maxUnitQuantity, bool isShowZeroValue,
     const TimeUnitKeys& keys)
 {
-    const SpanParts parts = Parts(timeSpan);
+    const SpanParts parts = PartsUpTo(timeSpan, highestUnitTime);
     std::string text;
     int remaining = maxUnitQuantity;
     auto place = [&](bool allowed, int64_t count, const std::string& singular, const std::string& plural) {
@@ -1046,7 +1065,6 @@ constexpr AccentGroup VIETNAMESE_ACCENTS[] {
     { " ", " " },
 };
 
-// ð is written as đ, which the plain-letter text then keeps.
 constexpr AccentGroup OTHER_ACCENTS[] {
     { "ÄÅĀ", "A" },
     { "Ç", "C" },
@@ -1061,7 +1079,7 @@ constexpr AccentGroup OTHER_ACCENTS[] {
     { "ç", "c" },
     { "ëē", "e" },
     { "îïī", "i" },
-    { "ð", "đ" },
+    { "ð", "d" },
     { "ñ", "n" },
     { "öø", "o" },
     { "ûüū", "u" },
@@ -1260,6 +1278,9 @@ std::string MyUtilities::ReplaceTextMacros(std::string_view input, const std::ma
                 state = State::Inside;
         } else if (text[i] == charEndMacro) {
             state = State::Complete;
+        } else if (text[i] == charBeginMacro) {
+            // The earlier opening mark was never closed: it stays text, and the key starts over here.
+            key.clear();
         } else {
             key += text[i];
         }
@@ -1312,12 +1333,11 @@ bool IsPlainFileName(std::string_view name)
 
 std::shared_ptr<engine::Texture> LoadTextureFile(const std::filesystem::path& file)
 {
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
-    if (!surface) {
-        engine::Log::Error("[MyUtilities] GetScreenshot(): \"" + file.string() + "\" could not be decoded: " + IMG_GetError());
-        return nullptr;
-    }
-    return engine::Texture::FromSurface(surface);
+    std::string error;
+    auto texture = engine::ImageDecoder::DecodeFile(file, error);
+    if (!texture)
+        engine::Log::Error("[MyUtilities] GetScreenshot(): \"" + file.string() + "\" could not be loaded: " + error);
+    return texture;
 }
 
 int Sign(float value) { return value > 0.0f ? 1 : value < 0.0f ? -1 : 0; }

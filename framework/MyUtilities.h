@@ -254,8 +254,8 @@ public:
     static std::string ConvertSecondsToTimeString(int seconds, ETimeFormat format = ETimeFormat::Flexibility);
 
     // Count and unit word per unit, from `highestUnitTime` down, for at most `maxUnitQuantity` unit
-    // places counted from the first unit written ("2 days 3 hours"). A count of 1, and of 0 when shown,
-    // takes the singular word.
+    // places counted from the first unit written ("2 days 3 hours"). The highest unit counts the larger
+    // ones too: 50 hours from Hour is "50 hours". A count of 1, and of 0 when shown, takes the singular word.
     static std::string ConvertTimeSpanToFullTimeString(TimeSpan timeSpan, EUnitTime highestUnitTime = EUnitTime::Second,
         int maxUnitQuantity = 2, bool isShowZeroValue = false, const TimeUnitKeys& keys = FULL_TIME_KEYS);
     static std::string ConvertTimeSpanToShortTimeString(TimeSpan timeSpan, EUnitTime highestUnitTime = EUnitTime::Second,
@@ -323,7 +323,8 @@ public:
     static std::string NormalizeWhitespaces(std::string_view text);
 
     // Replaces "{key}" by the map's value, or by "[key_missing]", rescanning from the start after
-    // each replacement so that macros inside values are replaced too. A macro never closed stays.
+    // each replacement so that macros inside values are replaced too. An opening mark never closed
+    // stays as text, also when another macro follows it.
     // Values that keep producing macros stop after MAX_MACRO_ROUNDS replacements or once the text
     // would pass MAX_MACRO_TEXT_LENGTH, with a warning.
     static std::string ReplaceTextMacros(std::string_view input, const std::map<std::string, std::string>& macro, char charBeginMacro = '{',

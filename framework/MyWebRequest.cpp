@@ -1,15 +1,37 @@
 #include "framework/MyWebRequest.h"
 
+#include "engine/App.h"
 #include "engine/MainThread.h"
 
 #include <algorithm>
 #include <cctype>
 #include <curl/curl.h>
 #include <mutex>
+#include <vector>
 
 namespace MyClasses {
 
 namespace {
+
+// How often a download looks at its cancel flag while the network is quiet.
+constexpr int POLL_MS = 20;
+
+struct CancelFlags {
+    std::mutex Mutex;
+    std::vector<std::weak_ptr<std::atomic<bool>>> Live;
+};
+
+CancelFlags& Flags()
+{
+    static CancelFlags flags;
+    return flags;
+}
+
+// Quitting must not wait for the network.
+const bool sCancelAtQuit = [] {
+    engine::App::AddShutdownHook(&MyWebRequest::CancelAll);
+    return true;
+}();
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
@@ -32,6 +54,52 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user)
     return bytes;
 }
 
+void SetOptions(CURL* h, const std::string& url, const MyWebRequest::Limits& limits, Sink& sink, char* message)
+{
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // A web server may redirect to another web address, never to a local file.
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    // A cancelled download does not wait for a name lookup in progress.
+    curl_easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<int64_t>(1, limits.ConnectTimeout.count())));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(1, limits.Deadline.count())));
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.MaxBytes));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
+}
+
+// Runs the transfer in short steps so that a cancel is seen at once, whatever the network does.
+CURLcode Perform(CURL* h, const MyWebRequest::CancelFlag& cancel, bool& cancelled)
+{
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    int running = 1;
+    CURLcode result = CURLE_OK;
+    while (running) {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        cancelled = cancel->load();
+        if (!running || cancelled)
+            break;
+        curl_multi_poll(multi.get(), nullptr, 0, POLL_MS, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg* done = curl_multi_info_read(multi.get(), &left))
+        if (done->msg == CURLMSG_DONE)
+            result = done->data.result;
+    curl_multi_remove_handle(multi.get(), h);
+    return result;
+}
+
 } // namespace
 
 void MyWebRequest::Request::Finish(std::optional<std::string> body, std::string error)
@@ -46,7 +114,27 @@ bool MyWebRequest::IsAllowedAddress(std::string_view url)
     return StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "file://");
 }
 
-std::optional<std::string> MyWebRequest::Download(const std::string& url, size_t maxBytes, std::string& error)
+MyWebRequest::CancelFlag MyWebRequest::NewCancelFlag()
+{
+    auto flag = std::make_shared<std::atomic<bool>>(false);
+    auto& flags = Flags();
+    std::lock_guard lock(flags.Mutex);
+    std::erase_if(flags.Live, [](const auto& weak) { return weak.expired(); });
+    flags.Live.push_back(flag);
+    return flag;
+}
+
+void MyWebRequest::CancelAll()
+{
+    auto& flags = Flags();
+    std::lock_guard lock(flags.Mutex);
+    for (auto& weak : flags.Live)
+        if (auto flag = weak.lock())
+            flag->store(true);
+    flags.Live.clear();
+}
+
+std::optional<std::string> MyWebRequest::Download(const std::string& url, const Limits& limits, std::string& error, const CancelFlag& cancel)
 {
     static std::once_flag curlReady;
     std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -59,25 +147,15 @@ std::optional<std::string> MyWebRequest::Download(const std::string& url, size_t
         error = "the download could not start";
         return std::nullopt;
     }
-    Sink sink { {}, maxBytes };
+    Sink sink { {}, limits.MaxBytes };
     char message[CURL_ERROR_SIZE] = "";
-    CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    // A web server may redirect to another web address, never to a local file.
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 20L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 30L);
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
-    CURLcode code = curl_easy_perform(h);
+    SetOptions(curl.get(), url, limits, sink, message);
+    bool cancelled = false;
+    CURLcode code = Perform(curl.get(), cancel ? cancel : NewCancelFlag(), cancelled);
+    if (cancelled) {
+        error = "the download was cancelled";
+        return std::nullopt;
+    }
     if (code != CURLE_OK) {
         error = message[0] ? message : curl_easy_strerror(code);
         return std::nullopt;
@@ -85,13 +163,13 @@ std::optional<std::string> MyWebRequest::Download(const std::string& url, size_t
     return std::move(sink.Body);
 }
 
-std::shared_ptr<MyWebRequest::Request> MyWebRequest::Get(const std::string& url, size_t maxBytes)
+std::shared_ptr<MyWebRequest::Request> MyWebRequest::Get(const std::string& url, const Limits& limits)
 {
     auto request = std::make_shared<Request>();
     std::weak_ptr<Request> weak = request;
-    engine::BackgroundJobs::Run("MyWebRequest " + url, [url, maxBytes, weak] {
+    engine::BackgroundJobs::Run("MyWebRequest " + url, [url, limits, weak, cancel = request->_cancel] {
         auto error = std::make_shared<std::string>();
-        auto body = std::make_shared<std::optional<std::string>>(Download(url, maxBytes, *error));
+        auto body = std::make_shared<std::optional<std::string>>(Download(url, limits, *error, cancel));
         engine::Dispatch([weak, body, error] {
             if (auto live = weak.lock())
                 live->Finish(std::move(*body), std::move(*error));

@@ -1,6 +1,7 @@
 #include "game/ItemModel.h"
 
 #include "framework/MyLocalizationManager.h"
+#include "game/DataManager.h"
 #include "game/TextFormat.h"
 
 #include <array>
@@ -8,9 +9,6 @@
 namespace Tandeo {
 
 namespace {
-// Seconds the stopwatch adds per upgrade level.
-constexpr int STOPWATCH_SECONDS_PER_LEVEL = 15;
-
 std::string Localized(const std::string& key)
 {
     auto* manager = MyClasses::MyLocalizationManager::Instance();
@@ -46,7 +44,7 @@ std::string ItemModel::GetDescription() const
     if (Level <= 0)
         return text;
     if (Id == EItemId::Stopwatch)
-        return FormatText(text, { std::to_string(Level * STOPWATCH_SECONDS_PER_LEVEL) });
+        return FormatText(text, { std::to_string(Level * DataManager::STOPWATCH_EXTRA_TIME_PER_LEVEL) });
     if (IsUpgradeable(Id))
         return FormatText(text, { std::to_string(SurvivalMaxUse), std::to_string(ChallengeMaxUse) });
     return text;

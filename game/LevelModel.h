@@ -8,6 +8,11 @@ namespace Tandeo {
 // Grids are [row][column] with row 0 the bottom row; an empty grid stands for "none".
 using BoolGrid = std::vector<std::vector<bool>>;
 
+// The largest board any level may have; tables and saved games are checked against it before anything
+// is built from them.
+inline constexpr int MAX_NUM_ROW = 10;
+inline constexpr int MAX_NUM_COL = 20;
+
 // The parameters of one level.
 struct LevelModel {
     int Level { 0 };

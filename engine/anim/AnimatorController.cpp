@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/JsonUtil.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -35,9 +36,10 @@ std::optional<glm::vec4> Numbers(const json& j, size_t min, size_t max, const gl
         return std::nullopt;
     glm::vec4 out = fill;
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number())
+        auto number = JsonNumber<float>(j[i]);
+        if (!number)
             return std::nullopt;
-        out[static_cast<int>(i)] = j[i].get<float>();
+        out[static_cast<int>(i)] = *number;
     }
     return out;
 }
@@ -48,12 +50,12 @@ std::optional<glm::vec4> ParseValue(AnimatedProperty property, const json& j)
     case AnimatedProperty::LocalPosition:
         return Numbers(j, 2, 3, glm::vec4(0.0f));
     case AnimatedProperty::LocalScale:
-        if (j.is_number())
-            return glm::vec4(glm::vec3(j.get<float>()), 0.0f);
+        if (auto number = JsonNumber<float>(j))
+            return glm::vec4(glm::vec3(*number), 0.0f);
         return Numbers(j, 2, 3, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
     case AnimatedProperty::LocalEulerAngles:
-        if (j.is_number())
-            return glm::vec4(0.0f, 0.0f, j.get<float>(), 0.0f);
+        if (auto number = JsonNumber<float>(j))
+            return glm::vec4(0.0f, 0.0f, *number, 0.0f);
         return Numbers(j, 3, 3, glm::vec4(0.0f));
     case AnimatedProperty::AnchoredPosition:
         return Numbers(j, 2, 2, glm::vec4(0.0f));
@@ -61,8 +63,8 @@ std::optional<glm::vec4> ParseValue(AnimatedProperty property, const json& j)
         return Numbers(j, 3, 4, glm::vec4(1.0f));
     case AnimatedProperty::Alpha:
     case AnimatedProperty::CanvasGroupAlpha:
-        if (j.is_number())
-            return glm::vec4(j.get<float>(), 0.0f, 0.0f, 0.0f);
+        if (auto number = JsonNumber<float>(j))
+            return glm::vec4(*number, 0.0f, 0.0f, 0.0f);
         return std::nullopt;
     case AnimatedProperty::Active:
         if (j.is_boolean())
@@ -81,7 +83,7 @@ std::string StringOr(const json& j, const char* key, std::string fallback)
 float NumberOr(const json& j, const char* key, float fallback)
 {
     auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+    return it != j.end() ? JsonNumber<float>(*it).value_or(fallback) : fallback;
 }
 
 class Parser {
@@ -135,7 +137,7 @@ private:
     std::optional<AnimationKey> Key(const json& j, const AnimationTrack& track, const std::string& state) const
     {
         std::string where = "state \"" + state + "\", track " + std::string(PROPERTY_NAMES[static_cast<size_t>(track.Property)]) + " on \"" + track.Path + "\"";
-        if (!j.is_object() || !j.contains("t") || !j["t"].is_number() || !j.contains("value")) {
+        if (!j.is_object() || !j.contains("t") || !JsonNumber<float>(j["t"]) || !j.contains("value")) {
             Warn(where + ": a key needs a time \"t\" and a \"value\"");
             return std::nullopt;
         }
@@ -145,7 +147,7 @@ private:
             return std::nullopt;
         }
         AnimationKey key;
-        key.Time = std::max(0.0f, j["t"].get<float>());
+        key.Time = std::max(0.0f, *JsonNumber<float>(j["t"]));
         key.Value = *value;
         if (j.contains("ease")) {
             auto name = StringOr(j, "ease", "");

@@ -16,12 +16,7 @@ void DemoButton::OnEnable()
         _listener = _button->OnClick.AddListener([this] { Pressed(); });
 }
 
-void DemoButton::OnDisable()
-{
-    if (_button)
-        _button->OnClick.RemoveListener(_listener);
-    _listener = -1;
-}
+void DemoButton::OnDisable() { _listener.Reset(); }
 
 void DemoButton::Pressed()
 {

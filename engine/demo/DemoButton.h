@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Behaviour.h"
+#include "engine/Subscription.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ private:
     void Pressed();
 
     Handle<Button> _button;
-    int _listener { -1 };
+    Subscription _listener;
     int _presses { 0 };
 };
 

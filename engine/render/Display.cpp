@@ -8,6 +8,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 
 namespace engine {
 
@@ -197,17 +201,66 @@ std::optional<glm::u8vec4> Display::ReadPixel(int x, int y) const
     return glm::u8vec4(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 
+namespace {
+
+// SDL_image's own file writer ignores failed writes and a failed close: the picture is encoded in
+// memory and written here, where every step is checked.
+std::optional<std::string> EncodePng(SDL_Surface* frame)
+{
+    std::string bytes;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink)
+        return std::nullopt;
+    sink->hidden.unknown.data1 = &bytes;
+    sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(frame, sink, 1) != 0)
+        return std::nullopt;
+    return bytes;
+}
+
+// The error text of the step that failed, empty on success.
+std::string WriteFile(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out)
+        return std::strerror(errno);
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    int error = errno;
+    if (std::fclose(out) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    return written ? "" : std::strerror(error);
+}
+
+} // namespace
+
 bool Display::SaveScreenshot(const std::filesystem::path& file) const
 {
+    if (file.empty()) {
+        Log::Error("[Display] SaveScreenshot(): no file name was given");
+        return false;
+    }
     SDL_Surface* frame = CaptureFrame();
     if (!frame) {
         Log::Error(std::string("[Display] SaveScreenshot(): could not read the frame: ") + SDL_GetError());
         return false;
     }
-    int rc = IMG_SavePNG(frame, file.string().c_str());
+    auto png = EncodePng(frame);
     SDL_FreeSurface(frame);
-    if (rc != 0) {
-        Log::Error("[Display] SaveScreenshot(): could not write \"" + file.string() + "\": " + IMG_GetError());
+    if (!png) {
+        Log::Error(std::string("[Display] SaveScreenshot(): could not encode the frame: ") + IMG_GetError());
+        return false;
+    }
+    if (std::string error = WriteFile(file, *png); !error.empty()) {
+        Log::Error("[Display] SaveScreenshot(): could not write \"" + file.string() + "\": " + error);
         return false;
     }
     return true;

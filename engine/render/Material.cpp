@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include "engine/JsonUtil.h"
 #include "engine/Log.h"
 
 #include <array>
@@ -24,9 +25,10 @@ std::optional<Color> ReadColor(const json& value)
         return std::nullopt;
     Color c(1.0f);
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number())
+        auto number = JsonNumber<float>(value[i]);
+        if (!number)
             return std::nullopt;
-        c[static_cast<int>(i)] = value[i].get<float>();
+        c[static_cast<int>(i)] = *number;
     }
     return c;
 }
@@ -35,11 +37,8 @@ std::optional<Material::Kind> ReadKind(const json& value)
 {
     if (value.is_string())
         return Material::KindFromName(value.get<std::string>());
-    if (value.is_number_integer()) {
-        int raw = value.get<int>();
-        if (raw >= 0 && raw < static_cast<int>(KIND_NAMES.size()))
-            return static_cast<Material::Kind>(raw);
-    }
+    if (auto raw = JsonNumber<int>(value); raw && value.is_number_integer() && *raw >= 0 && *raw < static_cast<int>(KIND_NAMES.size()))
+        return static_cast<Material::Kind>(*raw);
     return std::nullopt;
 }
 
@@ -48,7 +47,7 @@ std::shared_ptr<Material> LoadMaterial(const std::filesystem::path& file, const 
     auto text = Resources::ReadText(file);
     if (!text)
         return nullptr;
-    json data = json::parse(*text, nullptr, false);
+    json data = ParseJson(*text);
     if (data.is_discarded() || !data.is_object()) {
         Log::Error("[Material] Load(): \"" + path + "\" is not a JSON object");
         return nullptr;
@@ -68,8 +67,8 @@ std::shared_ptr<Material> LoadMaterial(const std::filesystem::path& file, const 
     }
     if (auto floats = data.find("floats"); floats != data.end() && floats->is_object())
         for (auto& [name, value] : floats->items())
-            if (value.is_number())
-                material->SetFloat(name, value.get<float>());
+            if (float number = 0; ReadJsonNumber(value, number, [&] { return "[Material] Load(): \"" + path + "\" float \"" + name + "\""; }))
+                material->SetFloat(name, number);
     if (auto colors = data.find("colors"); colors != data.end() && colors->is_object())
         for (auto& [name, value] : colors->items())
             if (auto c = ReadColor(value))

@@ -73,6 +73,14 @@ std::optional<Quad> AsQuad(const SDL_Vertex* v, int textureWidth, int textureHei
         && Near(v[0].tex_coord.y, v[3].tex_coord.y) && v[2].tex_coord.x >= v[0].tex_coord.x && v[0].tex_coord.y >= v[1].tex_coord.y;
     if (!aligned || !mapped || !Same(v[0].color, v[1].color) || !Same(v[0].color, v[2].color) || !Same(v[0].color, v[3].color))
         return std::nullopt;
+    // Far off-screen or huge coordinates are left to the general path: their pixel sizes would not fit an int.
+    constexpr float LIMIT = 1 << 24;
+    for (int i = 0; i < 4; ++i) {
+        float values[] = { v[i].position.x, v[i].position.y, v[i].tex_coord.x * textureWidth, v[i].tex_coord.y * textureHeight };
+        for (float f : values)
+            if (!(std::abs(f) <= LIMIT))
+                return std::nullopt;
+    }
     auto round = [](float f) { return static_cast<int>(std::lround(f)); };
     Quad q;
     q.To = { round(v[1].position.x), round(v[1].position.y), 0, 0 };

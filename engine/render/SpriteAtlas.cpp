@@ -16,17 +16,18 @@ std::shared_ptr<Sprite> ReadSprite(const json& entry, const std::shared_ptr<Text
 {
     if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
         return nullptr;
-    glm::vec4 rect(0.0f);
+    int rect[4] = { 0, 0, 0, 0 };
     auto sprite = std::make_shared<Sprite>();
-    if (!JsonFloatField(entry, "rect", &rect.x, 4, true) || !JsonFloatField(entry, "border", &sprite->Border.x, 4, false)
-        || !JsonFloatField(entry, "pivot", &sprite->Pivot.x, 2, false))
+    if (!JsonNumbers(entry, "rect", rect, 4, true) || !JsonNumbers(entry, "border", &sprite->Border.x, 4, false)
+        || !JsonNumbers(entry, "pivot", &sprite->Pivot.x, 2, false))
         return nullptr;
-    sprite->X = static_cast<int>(rect.x);
-    sprite->Y = static_cast<int>(rect.y);
-    sprite->Width = static_cast<int>(rect.z);
-    sprite->Height = static_cast<int>(rect.w);
-    bool inside = sprite->X >= 0 && sprite->Y >= 0 && sprite->Width > 0 && sprite->Height > 0 && sprite->X + sprite->Width <= texture->Width()
-        && sprite->Y + sprite->Height <= texture->Height();
+    sprite->X = rect[0];
+    sprite->Y = rect[1];
+    sprite->Width = rect[2];
+    sprite->Height = rect[3];
+    // In 64 bits: a rect near the int limits must not wrap into the texture.
+    bool inside = rect[0] >= 0 && rect[1] >= 0 && rect[2] > 0 && rect[3] > 0 && int64_t(rect[0]) + rect[2] <= texture->Width()
+        && int64_t(rect[1]) + rect[3] <= texture->Height() && sprite->BorderFits();
     if (!inside)
         return nullptr;
     sprite->Name = entry["name"].get<std::string>();
@@ -40,7 +41,7 @@ std::shared_ptr<SpriteAtlas> LoadAtlas(const std::filesystem::path& file, const 
     auto text = Resources::ReadText(file);
     if (!text)
         return nullptr;
-    json data = json::parse(*text, nullptr, false);
+    json data = ParseJson(*text);
     if (!data.is_object() || !data.contains("texture") || !data["texture"].is_string() || !data.contains("sprites") || !data["sprites"].is_array()) {
         Log::Error("[SpriteAtlas] Load(): \"" + path + "\" needs a \"texture\" path and a \"sprites\" list");
         return nullptr;
@@ -50,7 +51,7 @@ std::shared_ptr<SpriteAtlas> LoadAtlas(const std::filesystem::path& file, const 
         Log::Error("[SpriteAtlas] Load(): \"" + path + "\" names the missing texture \"" + data["texture"].get<std::string>() + "\"");
         return nullptr;
     }
-    float ppu = data.contains("pixelsPerUnit") && data["pixelsPerUnit"].is_number() ? data["pixelsPerUnit"].get<float>() : 100.0f;
+    float ppu = data.contains("pixelsPerUnit") ? JsonNumber<float>(data["pixelsPerUnit"]).value_or(100.0f) : 100.0f;
     if (ppu <= 0)
         ppu = 100.0f;
     auto atlas = std::make_shared<SpriteAtlas>();

@@ -3,10 +3,10 @@
 #include "engine/JsonUtil.h"
 
 #include "engine/Log.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/RenderContext.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -17,12 +17,11 @@ using nlohmann::json;
 
 std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file, const std::string& path)
 {
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
-    if (!surface) {
-        Log::Error("[Texture] Load(): \"" + path + "\" could not be decoded: " + IMG_GetError());
-        return nullptr;
-    }
-    return Texture::FromSurface(surface);
+    std::string error;
+    auto texture = ImageDecoder::DecodeFile(file, error);
+    if (!texture)
+        Log::Error("[Texture] Load(): \"" + path + "\" could not be loaded: " + error);
+    return texture;
 }
 
 
@@ -34,22 +33,21 @@ void ApplySidecar(Sprite& sprite, const std::filesystem::path& pngFile, const st
     auto text = Resources::ReadText(sidecar);
     if (!text)
         return;
-    json data = json::parse(*text, nullptr, false);
-    glm::vec4 border = sprite.Border;
-    glm::vec2 pivot = sprite.Pivot;
-    float ppu = sprite.PixelsPerUnit;
-    bool ok = data.is_object() && JsonFloatField(data, "border", &border.x, 4) && JsonFloatField(data, "pivot", &pivot.x, 2);
+    json data = ParseJson(*text);
+    Sprite read = sprite;
+    bool ok = data.is_object() && JsonNumbers(data, "border", &read.Border.x, 4) && JsonNumbers(data, "pivot", &read.Pivot.x, 2);
     if (ok && data.contains("pixelsPerUnit")) {
-        ok = data["pixelsPerUnit"].is_number() && data["pixelsPerUnit"].get<float>() > 0;
-        ppu = ok ? data["pixelsPerUnit"].get<float>() : ppu;
+        auto ppu = JsonNumber<float>(data["pixelsPerUnit"]);
+        ok = ppu && *ppu > 0;
+        read.PixelsPerUnit = ok ? *ppu : read.PixelsPerUnit;
     }
-    if (!ok) {
+    if (!ok || !read.BorderFits()) {
         Log::Warning("[Sprite] Load(): \"" + path + ".sprite.json\" is malformed; the sprite keeps its defaults");
         return;
     }
-    sprite.Border = border;
-    sprite.Pivot = pivot;
-    sprite.PixelsPerUnit = ppu;
+    sprite.Border = read.Border;
+    sprite.Pivot = read.Pivot;
+    sprite.PixelsPerUnit = read.PixelsPerUnit;
 }
 
 std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& file, const std::string& path)

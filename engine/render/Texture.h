@@ -56,6 +56,12 @@ public:
     float PixelsPerUnit { 100.0f };
 
     bool HasBorder() const { return Border != glm::vec4(0.0f); }
+    // None negative, and opposite borders together no wider or taller than the sprite.
+    bool BorderFits() const
+    {
+        return Border.x >= 0 && Border.y >= 0 && Border.z >= 0 && Border.w >= 0 && Border.x + Border.z <= static_cast<float>(Width)
+            && Border.y + Border.w <= static_cast<float>(Height);
+    }
     static std::shared_ptr<Sprite> WholeTexture(std::shared_ptr<engine::Texture> texture);
 };
 

@@ -132,6 +132,7 @@ void Dropdown::BuildItems(GameObject* list)
         return;
     Transform* content = item->GetTransform()->Parent();
     item->SetActive(false);
+    _itemListeners.clear();
     for (size_t i = 0; i < _options.size(); ++i) {
         GameObject* copy = Instantiate(item, content, false);
         copy->SetName("Item " + std::to_string(i) + ": " + _options[i]);
@@ -141,10 +142,10 @@ void Dropdown::BuildItems(GameObject* list)
         auto* toggle = copy->GetComponent<Toggle>();
         toggle->SetIsOnWithoutNotify(static_cast<int>(i) == _value);
         int index = static_cast<int>(i);
-        toggle->OnValueChanged.AddListener([this, index](bool) {
+        _itemListeners.push_back(toggle->OnValueChanged.AddListener([this, index](bool) {
             SetValue(index);
             Hide();
-        });
+        }));
     }
 }
 
@@ -159,7 +160,7 @@ GameObject* Dropdown::CreateBlocker()
     blockerCanvas->SetOverrideSorting(true);
     blockerCanvas->SetSortingOrder(LIST_SORTING_ORDER - 1);
     blocker->AddComponent<Image>()->SetColor(Color(0.0f));
-    blocker->AddComponent<Button>()->OnClick.AddListener([this] { Hide(); });
+    _blockerListener = blocker->AddComponent<Button>()->OnClick.AddListener([this] { Hide(); });
     return blocker;
 }
 

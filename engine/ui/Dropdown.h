@@ -58,6 +58,9 @@ private:
     Handle<GameObject> _list;
     Handle<GameObject> _closing; // fading out, destroyed when the fade ends
     Handle<GameObject> _blocker;
+    // The list's items and the blocker call back into this dropdown, which may go first.
+    std::vector<Subscription> _itemListeners;
+    Subscription _blockerListener;
 };
 
 } // namespace engine

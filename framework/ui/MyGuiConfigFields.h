@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/JsonUtil.h"
 #include "engine/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -21,14 +22,13 @@ void ReadField(const nlohmann::json& data, const char* key, T& out)
         if (it->is_boolean())
             out = it->template get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
-        if (it->is_number_integer())
-            out = static_cast<T>(it->template get<int>());
+        if (auto number = engine::JsonNumber<int>(*it); number && it->is_number_integer())
+            out = static_cast<T>(*number);
     } else if constexpr (std::is_integral_v<T>) {
-        if (it->is_number_integer())
-            out = it->template get<T>();
+        if (auto number = engine::JsonNumber<T>(*it); number && it->is_number_integer())
+            out = *number;
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (it->is_number())
-            out = it->template get<T>();
+        out = engine::JsonNumber<T>(*it).value_or(out);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (it->is_string())
             out = it->template get<std::string>();

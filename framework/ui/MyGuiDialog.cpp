@@ -52,10 +52,8 @@ MyGuiDialog::MyGuiDialog(const char* className, std::vector<const char*> buttonN
     , mIsAutoHideWhenClickButton(isAutoHideWhenClickButton)
 {
     for (const char* name : buttonNames)
-        _buttons.push_back({ name, {}, nullptr, 0 });
+        _buttons.push_back({ name, {}, nullptr, {} });
 }
-
-MyGuiDialog::~MyGuiDialog() { _DetachListeners(); }
 
 MyGuiButton* MyGuiDialog::_ActionButton(size_t index) const { return index < _buttons.size() ? _buttons[index].Button.Get() : nullptr; }
 
@@ -131,14 +129,9 @@ void MyGuiDialog::_AttachListeners()
 
 void MyGuiDialog::_DetachListeners()
 {
-    if (mButtonClose && _closeListener)
-        mButtonClose->OnEventPointerClick().RemoveListener(_closeListener);
-    _closeListener = 0;
-    for (auto& entry : _buttons) {
-        if (entry.Button && entry.Listener)
-            entry.Button->OnEventPointerClick().RemoveListener(entry.Listener);
-        entry.Listener = 0;
-    }
+    _closeListener.Reset();
+    for (auto& entry : _buttons)
+        entry.Listener.Reset();
 }
 
 void MyGuiDialog::_OnClickClose()

@@ -35,7 +35,6 @@ public:
 
     static constexpr const char* CONTAINER_NAME = "Container";
 
-    ~MyGuiDialog() override;
 
     engine::Text* Title() const { return mTitle.Get(); }
     engine::Text* Body() const { return mBody.Get(); }
@@ -66,7 +65,7 @@ private:
         const char* Name;
         engine::Handle<MyGuiButton> Button;
         DialogAction Action;
-        int Listener { 0 };
+        engine::Subscription Listener;
     };
 
     engine::GameObject* _BuildContainer();
@@ -81,7 +80,7 @@ private:
     engine::Handle<engine::Text> mBody;
     engine::Handle<MyGuiButton> mButtonClose;
     DialogAction mActionClose;
-    int _closeListener { 0 };
+    engine::Subscription _closeListener;
     std::vector<ActionButton> _buttons;
     bool mIsAutoHideWhenClickButton;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
+#include "engine/JsonUtil.h"
 #include "engine/Registry.h"
 #include "engine/Transform.h"
 
@@ -51,16 +52,19 @@ template<class T>
 std::optional<T> Number(const nlohmann::json& j, const char* key)
 {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_number())
+    if (it == j.end())
         return std::nullopt;
-    return it->get<T>();
+    return engine::JsonNumber<T>(*it);
 }
 
 std::optional<glm::vec3> Vec3(const nlohmann::json& j)
 {
-    if (!j.is_array() || j.size() < 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+    if (!j.is_array() || j.size() < 3)
         return std::nullopt;
-    return glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    auto x = engine::JsonNumber<float>(j[0]), y = engine::JsonNumber<float>(j[1]), z = engine::JsonNumber<float>(j[2]);
+    if (!x || !y || !z)
+        return std::nullopt;
+    return glm::vec3(*x, *y, *z);
 }
 
 nlohmann::json GradientToJson(const MyGuiLine::ColorGradient& gradient)
@@ -115,9 +119,11 @@ std::optional<std::vector<glm::vec2>> PointsFromJson(const nlohmann::json& j)
         return std::nullopt;
     std::vector<glm::vec2> points;
     for (auto& p : j) {
-        if (!p.is_array() || p.size() < 2 || !p[0].is_number() || !p[1].is_number())
+        auto x = p.is_array() && p.size() >= 2 ? engine::JsonNumber<float>(p[0]) : std::nullopt;
+        auto y = p.is_array() && p.size() >= 2 ? engine::JsonNumber<float>(p[1]) : std::nullopt;
+        if (!x || !y)
             return std::nullopt;
-        points.emplace_back(p[0].get<float>(), p[1].get<float>());
+        points.emplace_back(*x, *y);
     }
     return points;
 }

@@ -54,12 +54,6 @@ void MakePicture(engine::GameObject* parent)
 
 MyGuiLoadingIndicator::MyGuiLoadingIndicator() : mLife(std::make_shared<MyGuiLoadingIndicator*>(this)) { }
 
-MyGuiLoadingIndicator::~MyGuiLoadingIndicator()
-{
-    if (mButtonCancel)
-        mButtonCancel->OnEventPointerClick().RemoveListener(mCancelListener);
-}
-
 bool MyGuiLoadingIndicator::IsActive() const { return mRootObject && mRootObject->ActiveSelf(); }
 
 engine::Transform* MyGuiLoadingIndicator::Transform() const { return mRootObject ? mRootObject->GetTransform() : nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/Subscription.h"
 #include "engine/text/Text.h"
 #include "engine/ui/events/PointerEventData.h"
 
@@ -29,7 +30,6 @@ public:
     static constexpr float DOTS_INTERVAL = 0.2f;
 
     MyGuiLoadingIndicator();
-    ~MyGuiLoadingIndicator();
     MyGuiLoadingIndicator(const MyGuiLoadingIndicator&) = delete;
     MyGuiLoadingIndicator& operator=(const MyGuiLoadingIndicator&) = delete;
 
@@ -89,7 +89,7 @@ private:
     Action mActionCancel;
     // Counts every show, so that a delayed hide can tell whether the indicator was shown again after it.
     int64_t mShowCount { 0 };
-    int mCancelListener { 0 };
+    engine::Subscription mCancelListener;
     // Held by the indicator only: routines and listeners reach it through weak copies, which go null
     // when the indicator is gone.
     std::shared_ptr<MyGuiLoadingIndicator*> mLife;

@@ -2,6 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
+#include "engine/JsonUtil.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Registry.h"
@@ -36,8 +37,9 @@ MyGuiParticleSystem::Curve CurveFromJson(const nlohmann::json& keys)
     if (!keys.is_array())
         return curve;
     for (auto& key : keys)
-        if (key.is_array() && key.size() == 2 && key[0].is_number() && key[1].is_number())
-            curve.Keys.emplace_back(key[0].get<float>(), key[1].get<float>());
+        if (key.is_array() && key.size() == 2)
+            if (auto time = engine::JsonNumber<float>(key[0]), value = engine::JsonNumber<float>(key[1]); time && value)
+                curve.Keys.emplace_back(*time, *value);
     std::stable_sort(curve.Keys.begin(), curve.Keys.end(), [](const glm::vec2& a, const glm::vec2& b) { return a.x < b.x; });
     return curve;
 }

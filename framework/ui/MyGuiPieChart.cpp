@@ -1,6 +1,7 @@
 #include "framework/ui/MyGuiPieChart.h"
 
 #include "engine/FieldVisitor.h"
+#include "engine/JsonUtil.h"
 #include "engine/Registry.h"
 
 #include <algorithm>
@@ -28,13 +29,13 @@ std::vector<MyGuiPieChart::Piece> PiecesFromJson(const nlohmann::json& list)
     if (!list.is_array())
         return pieces;
     for (auto& item : list) {
-        if (!item.is_object() || !item.contains("Value") || !item["Value"].is_number())
+        auto value = item.is_object() && item.contains("Value") ? engine::JsonNumber<float>(item["Value"]) : std::nullopt;
+        if (!value)
             continue;
-        MyGuiPieChart::Piece piece { item["Value"].get<float>() };
+        MyGuiPieChart::Piece piece { *value };
         if (auto it = item.find("Color"); it != item.end() && it->is_array() && it->size() == 4)
             for (int c = 0; c < 4; ++c)
-                if ((*it)[c].is_number())
-                    piece.Color[c] = (*it)[c].get<float>();
+                piece.Color[c] = engine::JsonNumber<float>((*it)[c]).value_or(piece.Color[c]);
         pieces.push_back(piece);
     }
     return pieces;

@@ -37,7 +37,7 @@ void MyGuiPopupOverlay::Show()
         animator->Play("Show");
     auto& click = _TakeButton()->OnEventPointerClick();
     click.RemoveAllListeners();
-    click.AddListener(&MyGuiPopupOverlay::_OnClickClose);
+    mClickListener = click.AddListener(&MyGuiPopupOverlay::_OnClickClose);
 }
 
 MyGuiButton* MyGuiPopupOverlay::_TakeButton()

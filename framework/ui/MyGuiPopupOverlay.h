@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Object.h"
+#include "engine/Subscription.h"
 
 namespace engine {
 class Animator;
@@ -39,6 +40,7 @@ private:
     engine::Handle<engine::GameObject> mRootObject;
     engine::Handle<engine::Animator> mAnimator;
     engine::Handle<MyGuiButton> mButton;
+    engine::Subscription mClickListener;
     bool mIsAnimatorTaken { false };
     bool _isShown { false };
 };

@@ -27,12 +27,6 @@ void MyGuiReusableListView::VisitFields(engine::FieldVisitor& v)
     Field(v, "itemQuantity", mContentItemQuantity);
 }
 
-void MyGuiReusableListView::OnDestroy()
-{
-    if (mScrollRect && mScrollListener >= 0)
-        mScrollRect->OnValueChanged.RemoveListener(mScrollListener);
-}
-
 void MyGuiReusableListView::Initialize(const glm::vec2& itemSize, const glm::vec2& itemSpacing, int itemFixedLine)
 {
     mItemSize = itemSize;
@@ -55,7 +49,7 @@ void MyGuiReusableListView::Initialize()
     // Without it the grid rule would divide by zero.
     mItemFixedLine = std::max(mItemFixedLine, 1);
     mScrollRect = GetGameObject()->GetComponent<engine::ScrollRect>();
-    if (mScrollRect && mScrollListener < 0)
+    if (mScrollRect && !mScrollListener)
         mScrollListener = mScrollRect->OnValueChanged.AddListener([this](const glm::vec2& position) { _OnScrollList(position); });
     mContent = mScrollRect ? mScrollRect->Content() : nullptr;
     if (!mContent) {

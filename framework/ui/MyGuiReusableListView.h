@@ -37,7 +37,6 @@ public:
     void VisitFields(engine::FieldVisitor& visitor) override;
 
 protected:
-    void OnDestroy() override;
 
 private:
     void _OnScrollList(const glm::vec2& position);
@@ -87,7 +86,7 @@ private:
     std::vector<engine::Handle<MyGuiReusableListItem>> mContentItems;
     bool mIsHorizontalMode { false };
     bool mIsInitialized { false };
-    int mScrollListener { -1 };
+    engine::Subscription mScrollListener;
 };
 
 } // namespace MyClasses::UI

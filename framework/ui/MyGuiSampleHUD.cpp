@@ -19,7 +19,7 @@ void MyGuiSampleHUD::OnGuiEnter()
 {
     MyGuiHUD::OnGuiEnter();
     if (_btnBack)
-        _btnBack->OnEventPointerClick().AddListener([this](const engine::PointerEventData& data) { _OnClickBack(data); });
+        _clickListener = _btnBack->OnEventPointerClick().AddListener([this](const engine::PointerEventData& data) { _OnClickBack(data); });
 }
 
 void MyGuiSampleHUD::OnGuiExit()

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Subscription.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/ui/MyGuiHUD.h"
 
@@ -21,6 +22,7 @@ private:
     void _OnClickBack(const engine::PointerEventData& eventData);
 
     engine::Handle<MyGuiButton> _btnBack;
+    engine::Subscription _clickListener;
 };
 
 } // namespace MyClasses::UI

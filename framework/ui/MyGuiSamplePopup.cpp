@@ -19,7 +19,7 @@ void MyGuiSamplePopup::OnGuiEnter()
 {
     MyGuiPopup::OnGuiEnter();
     if (_btnClose)
-        _btnClose->OnEventPointerClick().AddListener([this](const engine::PointerEventData& data) { _OnClickClose(data); });
+        _clickListener = _btnClose->OnEventPointerClick().AddListener([this](const engine::PointerEventData& data) { _OnClickClose(data); });
 }
 
 void MyGuiSamplePopup::OnGuiExit()

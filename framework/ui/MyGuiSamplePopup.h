@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Subscription.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/ui/MyGuiPopup.h"
 
@@ -26,6 +27,7 @@ private:
     void _OnClickClose(const engine::PointerEventData& eventData);
 
     engine::Handle<MyGuiButton> _btnClose;
+    engine::Subscription _clickListener;
 };
 
 } // namespace MyClasses::UI

@@ -20,7 +20,7 @@ void MyGuiSampleScene::OnGuiEnter()
 {
     MyGuiScene::OnGuiEnter();
     if (_btnTest)
-        _btnTest->OnEventPointerClick().AddListener([this](const engine::PointerEventData& data) { _OnClickTest(data); });
+        _clickListener = _btnTest->OnEventPointerClick().AddListener([this](const engine::PointerEventData& data) { _OnClickTest(data); });
 }
 
 void MyGuiSampleScene::OnGuiExit()

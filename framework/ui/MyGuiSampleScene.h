@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Subscription.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/ui/MyGuiScene.h"
 
@@ -24,6 +25,7 @@ private:
     void _OnClickTest(const engine::PointerEventData& eventData);
 
     engine::Handle<MyGuiButton> _btnTest;
+    engine::Subscription _clickListener;
 };
 
 } // namespace MyClasses::UI

@@ -101,7 +101,7 @@ bool MyGuiToggleButton::IsEnable() const
 void MyGuiToggleButton::OnEnable()
 {
     if (mButton)
-        mButton->OnClick.AddListener([this] { _OnClick(); });
+        mClickListener = mButton->OnClick.AddListener([this] { _OnClick(); });
 }
 
 void MyGuiToggleButton::OnDisable()

@@ -28,8 +28,7 @@ public:
     // data-bound calls in place.
     class EngineEventBoolean {
     public:
-        int AddListener(std::function<void(bool)> listener) { return _listeners.AddListener(std::move(listener)); }
-        bool RemoveListener(int id) { return _listeners.RemoveListener(id); }
+        engine::Subscription AddListener(std::function<void(bool)> listener) { return _listeners.AddListener(std::move(listener)); }
         void RemoveAllListeners() { _listeners.RemoveAllListeners(); }
         size_t ListenerCount() const { return _listeners.ListenerCount(); }
         engine::PersistentEvent& PersistentCalls() { return _persistent; }
@@ -103,6 +102,7 @@ private:
     void _ShowState(engine::GameObject* decorShown, engine::Text* titleShown, engine::GameObject* decorHidden, engine::Text* titleHidden);
 
     engine::Handle<engine::Button> mButton;
+    engine::Subscription mClickListener;
     engine::Handle<engine::Image> mBackground;
     engine::Handle<engine::Image> mToggle;
     engine::Handle<engine::GameObject> mDecorTurnOn;

@@ -22,6 +22,6 @@ TEST(CommandLineTest, FlagsAndTheirErrors)
     };
     for (const auto& bad : { Bad { { "--window", "wide" }, "--window wants" }, Bad { { "--window", "10x10" }, "--window wants" },
              Bad { { "--frames", "-3" }, "--frames wants" }, Bad { { "--frames" }, "needs a value" }, Bad { { "--seed", "x1" }, "--seed wants" },
-             Bad { { "--bogus" }, "unknown flag \"--bogus\"" } })
+             Bad { { "--screenshot", "" }, "--screenshot wants a file name" }, Bad { { "--bogus" }, "unknown flag \"--bogus\"" } })
         EXPECT_NE(ParseCommandLine(bad.Args).Error.find(bad.Message), std::string::npos) << bad.Args[0];
 }

@@ -1,6 +1,5 @@
 #include "support/EngineTest.h"
 
-#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/demo/DemoButton.h"
@@ -54,10 +53,8 @@ TEST_F(DemoSceneTest, TappingTheButtonPlaysItsSoundAndPunchesItsScale)
 {
     auto* demo = engine::SceneManager::FindObjectOfType<engine::DemoButton>();
     ASSERT_NE(demo, nullptr);
-    engine::Input::InjectPointerDown({ 640, 287 });
+    Tap({ 640, 287 });
     Step();
-    engine::Input::InjectPointerUp({ 640, 287 });
-    Step(2);
     EXPECT_EQ(demo->Presses(), 1);
     EXPECT_TRUE(demo->GetComponent<engine::AudioSource>()->IsPlaying());
     EXPECT_NE(demo->GetTransform()->LocalScale().x, 1.0f);

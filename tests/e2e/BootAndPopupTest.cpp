@@ -1,16 +1,12 @@
 #include "support/EngineTest.h"
 
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Display.h"
-#include "engine/ui/Canvas.h"
 #include "framework/MyUtilities.h"
 #include "framework/ui/MyGuiManager.h"
 #include "framework/ui/MyGuiSamplePopup.h"
 #include "framework/ui/MyGuiSampleScene.h"
 
-#include <functional>
 #include <set>
 
 using namespace MyClasses::UI;
@@ -32,34 +28,7 @@ protected:
         Display.reset();
     }
 
-    bool StepUntil(const std::function<bool()>& done, int limit = 600)
-    {
-        for (int i = 0; i < limit && !done(); ++i)
-            Step();
-        return done();
-    }
-
     static MyGuiManager* Manager() { return MyGuiManager::Instance(); }
-
-    void Tap(engine::GameObject* go)
-    {
-        glm::vec3 corners[4];
-        go->GetRectTransform()->GetWorldCorners(corners);
-        auto* canvas = go->GetComponentInParent<engine::Canvas>()->RootCanvas();
-        glm::vec2 at = glm::vec2(canvas->WorldToScreenMatrix() * glm::vec4((corners[0] + corners[2]) * 0.5f, 1.0f));
-        engine::Input::InjectPointerDown(at);
-        Step();
-        engine::Input::InjectPointerUp(at);
-        Step();
-    }
-
-    void PressBack()
-    {
-        engine::Input::InjectKeyDown(engine::KeyCode::Escape);
-        Step();
-        engine::Input::InjectKeyUp(engine::KeyCode::Escape);
-        Step();
-    }
 
     std::shared_ptr<MyGuiPopup> SamplePopup()
     {

@@ -23,7 +23,7 @@ TEST_F(TimeAndRandomTest, DeltaIsClampedAndScaled)
 TEST_F(TimeAndRandomTest, NoFramesRunInTheBackground)
 {
     std::vector<bool> heard;
-    int id = engine::App::AddPauseListener([&](bool paused) { heard.push_back(paused); });
+    auto listening = engine::App::AddPauseListener([&](bool paused) { heard.push_back(paused); });
     engine::App::SetInBackground(true);
     Step(3);
     EXPECT_EQ(Time::FrameCount(), 0);
@@ -31,7 +31,9 @@ TEST_F(TimeAndRandomTest, NoFramesRunInTheBackground)
     Step();
     EXPECT_EQ(Time::FrameCount(), 1);
     EXPECT_EQ(heard, (std::vector<bool> { true, false }));
-    engine::App::RemoveListener(id);
+    listening.Reset();
+    engine::App::SetInBackground(true);
+    EXPECT_EQ(heard.size(), 2u) << "a dropped subscription hears no more";
 }
 
 TEST_F(TimeAndRandomTest, WallClockCanBeReplaced)

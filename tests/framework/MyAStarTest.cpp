@@ -4,6 +4,7 @@
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using namespace MyClasses;
 using Order = MyAStar::ESearchOrder;
@@ -95,6 +96,13 @@ TEST(MyAStarTest, UnreachableAndDegenerateSearches)
     EXPECT_FALSE(unknown.Search(GRID_A, 0, 0, 0, 1));
 }
 
+// Declared beside the search and used by nothing: it must exist and stay empty.
+TEST(MyAStarTest, MyPathIsAnEmptyClass)
+{
+    [[maybe_unused]] MyPath path;
+    EXPECT_TRUE(std::is_empty_v<MyPath>);
+}
+
 class MyAStarUnitTestTest : public EngineTest { };
 
 TEST_F(MyAStarUnitTestTest, KeyReleaseLogsTheSearchOfAFixedGrid)
@@ -102,10 +110,8 @@ TEST_F(MyAStarUnitTestTest, KeyReleaseLogsTheSearchOfAFixedGrid)
     engine::GameObject::Create("Demo")->AddComponent<MyAStarUnitTest>();
     Step(1);
     EXPECT_TRUE(Logs.Contains("Press key '1-6' to test on fixed grids"));
-    engine::Input::InjectKeyDown(engine::KeyCode::Alpha1);
-    Step(1);
-    engine::Input::InjectKeyUp(engine::KeyCode::Alpha1);
-    Step(5);
+    PressKey(engine::KeyCode::Alpha1);
+    Step(4);
     EXPECT_TRUE(Logs.Contains("grid size: 5x5"));
     EXPECT_TRUE(Logs.Contains("search order: LeftRightUpDown"));
     EXPECT_TRUE(Logs.Contains("process in: "));
@@ -119,10 +125,8 @@ TEST_F(MyAStarUnitTestTest, RandomGridIsSearchedButNotDrawn)
 {
     engine::GameObject::Create("Demo")->AddComponent<MyAStarUnitTest>();
     Step(1);
-    engine::Input::InjectKeyDown(engine::KeyCode::Alpha0);
-    Step(1);
-    engine::Input::InjectKeyUp(engine::KeyCode::Alpha0);
-    Step(5);
+    PressKey(engine::KeyCode::Alpha0);
+    Step(4);
     EXPECT_TRUE(Logs.Contains("grid size: 512x512"));
     EXPECT_TRUE(Logs.Contains("process in: "));
     EXPECT_FALSE(Logs.Contains("graph:"));

@@ -182,3 +182,37 @@ TEST_F(AssetBundleTest, AnEntryUnloadedElsewhereCountsAsAbsentAndLoadsAgain)
     EXPECT_NE(second, first);
     EXPECT_EQ(MyAssetBundleManager::Get(url, 1), second);
 }
+
+TEST_F(AssetBundleTest, ADeeplyNestedReplyIsRefusedAndADeepButAllowedOneIsKeptInTheDeviceCache)
+{
+    auto write = [&](const std::string& name, int levels) {
+        std::string text = R"({"assets": {"SceneFading": )";
+        for (int i = 0; i < levels; ++i)
+            text += R"({"children": [)";
+        text += R"({"name": "Deepest"})";
+        for (int i = 0; i < levels; ++i)
+            text += "]}";
+        std::ofstream(DataDir / "server" / name) << text << "}}";
+        return "file://" + (DataDir / "server" / name).string();
+    };
+    std::filesystem::create_directories(DataDir / "server");
+    // About 1.4 MB, nested 100000 objects deep.
+    std::string deep = write("deep.json", 100000);
+    auto answer = LoadAndWait(deep, 1, Mode::Cache);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, nullptr);
+    EXPECT_TRUE(Logs.Contains("the bundle is not JSON: nested deeper than 256 levels"));
+
+    // Within the limit the tree is taken over as it is, and the device cache serves it next time.
+    std::string allowed = write("allowed.json", 120);
+    auto loaded = LoadAndWait(allowed, 1, Mode::None);
+    ASSERT_TRUE(loaded && *loaded);
+    const nlohmann::json* node = &(*loaded)->LoadAsset("SceneFading")->Root;
+    for (int i = 0; i < 120; ++i)
+        node = &(*node)["children"][0];
+    EXPECT_EQ((*node)["name"], "Deepest");
+    std::filesystem::remove(DataDir / "server" / "allowed.json");
+    auto again = LoadAndWait(allowed, 1, Mode::None);
+    ASSERT_TRUE(again && *again);
+    EXPECT_NE(*again, *loaded);
+}

@@ -15,27 +15,30 @@ TEST_F(MyApplicationEventTest, PassesFocusAndPauseToEachAddition)
     // Held on the heap: the engine's shutdown after the test still reports going to the background.
     auto log = std::make_shared<std::vector<std::string>>();
     auto record = [log](std::string what) { return [log, what](bool value) { log->push_back(what + (value ? "+" : "-")); }; };
-    int focusA = MyApplicationEvent::AddApplicationFocus(record("a"));
-    MyApplicationEvent::AddApplicationFocus(record("a"));
-    MyApplicationEvent::AddApplicationPause(record("p"));
+    auto focusA = MyApplicationEvent::AddApplicationFocus(record("a"));
+    auto focusAgain = MyApplicationEvent::AddApplicationFocus(record("a"));
+    auto pause = MyApplicationEvent::AddApplicationPause(record("p"));
     EXPECT_NE(placed->GetComponent<MyApplicationEvent::ApplicationInstance>(), nullptr); // the placed carrier is reused
 
     engine::App::SetFocused(false);
     engine::App::SetInBackground(true);
     engine::App::SetInBackground(false);
     MyApplicationEvent::RemoveApplicationFocus(focusA);
-    MyApplicationEvent::RemoveApplicationFocus(12345);
+    MyApplicationEvent::RemoveApplicationFocus(focusA); // already out: nothing more goes
     engine::App::SetFocused(true);
+    pause = {};
+    engine::App::SetInBackground(true);
     EXPECT_EQ(*log, (std::vector<std::string> { "a-", "a-", "p+", "p-", "a+" }));
 }
 
 TEST_F(MyApplicationEventTest, CarrierIsRemadeOnceDestroyed)
 {
     auto heard = std::make_shared<int>(0);
-    MyApplicationEvent::AddApplicationFocus([heard](bool) { ++*heard; });
+    auto first = MyApplicationEvent::AddApplicationFocus([heard](bool) { ++*heard; });
     engine::DestroyImmediate(engine::SceneManager::FindObjectOfType<MyApplicationEvent::ApplicationInstance>()->GetGameObject());
     engine::App::SetFocused(false); // the destroyed carrier no longer listens
-    MyApplicationEvent::AddApplicationFocus([heard](bool) { *heard += 10; });
+    first.Reset(); // its event went with the carrier
+    auto second = MyApplicationEvent::AddApplicationFocus([heard](bool) { *heard += 10; });
     engine::App::SetFocused(true);
     EXPECT_EQ(*heard, 10);
 }

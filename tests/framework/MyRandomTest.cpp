@@ -1,7 +1,9 @@
 #include "framework/MyRandom.h"
+#include "support/ScriptedRandom.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace MyClasses;
 
@@ -61,13 +63,56 @@ TEST_F(MyRandomTest, RangesStayInsideTheirBounds)
     }
 }
 
-TEST_F(MyRandomTest, ListHelpersUseEveryElement)
+// Truncating a bound that is not whole used to move the draws out of the range: int(2.5) is 2, so a
+// quarter of Range(2.5, 10) fell in [2, 2.5), and all of Range(0.5, 2) in [0, 1).
+TEST_F(MyRandomTest, FloatRangesStayInsideBoundsThatAreNotWhole)
 {
-    EXPECT_EQ(MyRandom::Choose(std::vector<int> {}), 0);
-    EXPECT_EQ(MyRandom::Choose(std::vector<std::string> { "only" }), "only");
-    std::vector<int> list { 1, 2, 3, 4, 5, 6, 7, 8 };
+    struct Case {
+        float Begin, End;
+    };
+    const Case cases[] = { { 2.5f, 10.0f }, { 0.5f, 2.0f }, { -0.9f, 0.5f }, { 0.5f, 1.6f }, { -7.25f, -1.5f }, { 3.0f, 3.0f } };
+    MyRandom::SetSeed(11);
+    for (const auto& c : cases)
+        for (int i = 0; i < 500; ++i) {
+            float f = MyRandom::Range(c.Begin, c.End);
+            ASSERT_TRUE(f >= c.Begin && (f < c.End || c.Begin == c.End)) << f << " from [" << c.Begin << ", " << c.End << ")";
+        }
+}
+
+// Seeds from about 715 million up, and negative ones, make the multiplier wrap negative; the
+// remainder then kept the sign and the draws fell below their range.
+TEST_F(MyRandomTest, LargeAndNegativeSeedsKeepEveryDrawInsideItsRange)
+{
+    for (int seed : { 715827883, 1500000000, 2147483647, -5, -2000000000, -2147483647 - 1 }) {
+        SCOPED_TRACE(seed);
+        MyRandom::ResetState();
+        MyRandom::SetSeed(seed);
+        for (int i = 0; i < 500; ++i) {
+            int a = MyRandom::Range(0, 10);
+            ASSERT_TRUE(a >= 0 && a < 10) << a;
+            float unit = MyRandom::Value01();
+            ASSERT_TRUE(unit >= 0 && unit < 1) << unit;
+            float f = MyRandom::Range(-1.0f, 4.0f);
+            ASSERT_TRUE(f >= -1.0f && f < 4.0f) << f;
+        }
+    }
+}
+
+TEST_F(MyRandomTest, ListHelpersDrawFromTheEngineSource)
+{
+    {
+        ScriptedRandomScope scope({});
+        EXPECT_EQ(MyRandom::Choose(std::vector<int> {}), 0) << "an empty list draws nothing";
+    }
+    {
+        ScriptedRandomScope scope({ RandomDraw::Int(2) });
+        EXPECT_EQ(MyRandom::Choose(std::vector<std::string> { "a", "b", "c" }), "c");
+        EXPECT_EQ(scope.Draws(), (std::vector<RandomDraw> { RandomDraw::IntIn(0, 3) }));
+    }
+    // One partner per index, drawn from that index to the end.
+    ScriptedRandomScope scope({ RandomDraw::Int(2), RandomDraw::Int(3), RandomDraw::Int(2), RandomDraw::Int(3) });
+    std::vector<int> list { 1, 2, 3, 4 };
     MyRandom::Shuffle(list);
-    std::vector<int> sorted = list;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8 }));
+    EXPECT_EQ(list, (std::vector<int> { 3, 4, 1, 2 }));
+    EXPECT_EQ(scope.Draws(), (std::vector<RandomDraw> { RandomDraw::IntIn(0, 4), RandomDraw::IntIn(1, 4), RandomDraw::IntIn(2, 4), RandomDraw::IntIn(3, 4) }));
 }

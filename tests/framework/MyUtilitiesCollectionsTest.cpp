@@ -1,50 +1,54 @@
 #include "support/EngineTest.h"
+#include "support/ScriptedRandom.h"
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/MainThread.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "framework/MyUtilities.h"
 
-#include <algorithm>
 #include <array>
 #include <atomic>
-#include <numeric>
+#include <string>
+#include <vector>
 
 using MyClasses::MyUtilities;
 
 using CollectionsTest = EngineTest;
 
-TEST_F(CollectionsTest, ShuffleKeepsEveryElement)
+// One draw in [0, n) per even index, exchanged with that index; the partner may be odd or the index itself.
+TEST_F(CollectionsTest, ShuffleExchangesEachEvenIndexWithItsDrawnPartner)
 {
-    // An element exchanged with itself used to come out as zero.
-    std::vector<int> single { 42 };
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(MyUtilities::Shuffle(single), std::vector<int> { 42 });
-
-    std::vector<int> empty;
-    EXPECT_TRUE(MyUtilities::Shuffle(empty).empty());
-
-    std::vector<int> ids { 7, 7, 3, 12, 61, 5, 5, 9, 100, 201, 1 };
-    std::vector<int> sorted = ids;
-    std::sort(sorted.begin(), sorted.end());
-    bool moved = false;
-    for (uint32_t seed = 0; seed < 200; ++seed) {
-        engine::Random::Seed(seed);
-        std::vector<int> shuffled = ids;
-        std::vector<int>& result = MyUtilities::Shuffle(shuffled);
-        EXPECT_EQ(&result, &shuffled);
-        moved = moved || shuffled != ids;
-        std::sort(shuffled.begin(), shuffled.end());
-        ASSERT_EQ(shuffled, sorted) << "seed " << seed;
+    struct Case {
+        const char* Name;
+        std::vector<int> Ids;
+        std::vector<int> Partners;
+        std::vector<int> Shuffled;
+    };
+    const Case cases[] = {
+        { "empty", {}, {}, {} },
+        // An element exchanged with itself used to come out as zero.
+        { "one element", { 42 }, { 0 }, { 42 } },
+        { "five elements", { 10, 20, 30, 40, 50 }, { 3, 0, 4 }, { 30, 20, 40, 10, 50 } },
+        { "odd partners and doubles", { 7, 7, 3, 12, 61, 5 }, { 5, 1, 4 }, { 5, 3, 7, 12, 61, 7 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<RandomDraw> script;
+        for (int partner : c.Partners)
+            script.push_back(RandomDraw::Int(partner));
+        ScriptedRandomScope scope(script);
+        std::vector<int> ids = c.Ids;
+        EXPECT_EQ(&MyUtilities::Shuffle(ids), &ids);
+        EXPECT_EQ(ids, c.Shuffled);
+        const int n = static_cast<int>(c.Ids.size());
+        EXPECT_EQ(scope.Draws(), std::vector<RandomDraw>(c.Partners.size(), RandomDraw::IntIn(0, n)));
     }
-    EXPECT_TRUE(moved);
 
+    ScriptedRandomScope scope({ RandomDraw::Int(2), RandomDraw::Int(1) });
     std::array<std::string, 3> names { "a", "b", "c" };
     MyUtilities::Shuffle(names);
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::array<std::string, 3> { "a", "b", "c" }));
+    EXPECT_EQ(names, (std::array<std::string, 3> { "c", "a", "b" }));
 }
 
 TEST_F(CollectionsTest, CountingAndSwapping)

@@ -3,6 +3,8 @@
 #include "framework/MyUtilities.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 using MyClasses::MyUtilities;
 
@@ -96,7 +98,9 @@ TEST(TextHelpers, AccentsBecomePlainLetters)
     EXPECT_EQ(MyUtilities::ConvertAccentedStringToAsciiString("ñ", true), "");
     EXPECT_EQ(MyUtilities::ConvertAccentedStringToAsciiString("ñ", false), "n");
     EXPECT_EQ(MyUtilities::ConvertAccentedStringToAsciiString("Straße Ça"), "StraBe Ca");
-    EXPECT_EQ(MyUtilities::ConvertAccentedStringToAsciiString("ð"), "đ");
+    // Used to come out as đ, which is not plain ASCII.
+    EXPECT_EQ(MyUtilities::ConvertAccentedStringToAsciiString("ðað"), "dad");
+    EXPECT_EQ(MyUtilities::ConvertAccentedStringToAsciiString("ð", true), "");
     // Line breaks, symbols, letters outside the table and broken bytes are dropped.
     EXPECT_EQ(MyUtilities::ConvertAccentedStringToAsciiString("a\nb€日\xC3z"), "abz");
     EXPECT_EQ(MyUtilities::ConvertAccentedStringToAsciiString(""), "");
@@ -139,6 +143,16 @@ TEST(TextMacros, ReplacesKnownAndMarksMissingKeys)
     EXPECT_EQ(MyUtilities::ReplaceTextMacros("open {name", { { "name", "Bob" } }), "open {name");
     EXPECT_EQ(MyUtilities::ReplaceTextMacros("end {}", {}), "end {}");
     EXPECT_EQ(MyUtilities::ReplaceTextMacros("plain", {}), "plain");
+}
+
+// An opening mark never closed used to swallow the macro after it, into the key "x {name".
+TEST(TextMacros, UnmatchedOpeningMarkStaysAsText)
+{
+    const std::map<std::string, std::string> names { { "name", "Bob" }, { "x", "X" } };
+    EXPECT_EQ(MyUtilities::ReplaceTextMacros("{x {name}", names), "{x Bob");
+    EXPECT_EQ(MyUtilities::ReplaceTextMacros("a { b {name}!", names), "a { b Bob!");
+    EXPECT_EQ(MyUtilities::ReplaceTextMacros("<a <name>", names, '<', '>'), "<a Bob");
+    EXPECT_EQ(MyUtilities::ReplaceTextMacros("{name} {", names), "Bob {");
 }
 
 class TextMacroLimits : public EngineTest { };

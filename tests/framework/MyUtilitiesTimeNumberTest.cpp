@@ -97,17 +97,20 @@ TEST_F(UnitWordsTest, DurationsFromTheLargestUnitDown)
         { DHMS(2, 0, 5, 0), EUnitTime::Day, 2, false, "2 days" },
         { DHMS(2, 3, 5, 0), EUnitTime::Day, 2, false, "2 days 3 hours" },
         { DHMS(0, 0, 5, 9), EUnitTime::Day, 2, false, "5 minutes 9 seconds" },
-        // Days are only written from Day; hours above 23 are not, the days being left out.
-        { DHMS(3, 2, 0, 0), EUnitTime::Hour, 2, false, "2 hours" },
+        // The highest unit carries the larger ones it stands for: whole days used to be dropped.
+        { DHMS(3, 2, 0, 0), EUnitTime::Hour, 2, false, "74 hours" },
+        { DHMS(0, 50, 0, 0), EUnitTime::Hour, 2, false, "50 hours" },
+        { DHMS(1, 1, 1, 5), EUnitTime::Minute, 2, false, "1501 minutes 5 seconds" },
         { DHMS(0, 0, 0, 45), EUnitTime::Second, 2, false, "45 seconds" },
-        { DHMS(0, 0, 2, 30), EUnitTime::Second, 2, false, "30 seconds" },
+        { DHMS(0, 0, 2, 30), EUnitTime::Second, 2, false, "150 seconds" },
         { DHMS(1, 1, 1, 1), EUnitTime::Day, 0, false, "" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(MyUtilities::ConvertTimeSpanToFullTimeString(c.Span, c.Highest, c.Quantity, c.ShowZero), c.Text) << c.Text;
 
     EXPECT_EQ(MyUtilities::ConvertTimeSpanToShortTimeString(DHMS(2, 1, 0, 0), EUnitTime::Day, 2), "2 dys 1 hr");
-    EXPECT_EQ(MyUtilities::ConvertTimeSpanToFullTimeString(61s), "1 second");
+    EXPECT_EQ(MyUtilities::ConvertTimeSpanToFullTimeString(61s), "61 seconds");
+    EXPECT_EQ(MyUtilities::ConvertTimeSpanToShortTimeString(DHMS(1, 2, 3, 0), EUnitTime::Hour, 2), "26 hrs 3 mns");
     MyUtilities::TimeUnitKeys own = MyUtilities::FULL_TIME_KEYS;
     own.Minutes = "NO_SUCH_KEY";
     EXPECT_EQ(MyUtilities::ConvertTimeSpanToFullTimeString(DHMS(0, 0, 3, 0), EUnitTime::Minute, 2, false, own), "3 NO_SUCH_KEY");

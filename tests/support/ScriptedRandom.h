@@ -81,17 +81,17 @@ private:
     std::vector<RandomDraw> _draws;
 };
 
-// Installs a script for the scope of a test and restores a seeded source after it; `Draws` stays
-// readable while it lives.
+// Installs a script for the scope of a test and puts the source it replaced back after it; `Draws`
+// stays readable while it lives.
 class ScriptedRandomScope {
 public:
-    explicit ScriptedRandomScope(std::vector<RandomDraw> script, uint32_t seedAfter = 12345) : _seedAfter(seedAfter)
+    explicit ScriptedRandomScope(std::vector<RandomDraw> script)
     {
         auto source = std::make_unique<ScriptedRandom>(std::move(script));
         _source = source.get();
-        engine::Random::SetSource(std::move(source));
+        _previous = engine::Random::SetSource(std::move(source));
     }
-    ~ScriptedRandomScope() { engine::Random::Seed(_seedAfter); }
+    ~ScriptedRandomScope() { engine::Random::SetSource(std::move(_previous)); }
     ScriptedRandomScope(const ScriptedRandomScope&) = delete;
     ScriptedRandomScope& operator=(const ScriptedRandomScope&) = delete;
 
@@ -100,5 +100,5 @@ public:
 
 private:
     ScriptedRandom* _source;
-    uint32_t _seedAfter;
+    std::unique_ptr<engine::RandomSource> _previous;
 };

@@ -105,8 +105,7 @@ void TestPopup::OnGuiExit()
 {
     MyGuiPopup::OnGuiExit();
     Note(*this, "Exit");
-    if (auto* button = CloseButton())
-        button->OnClick.RemoveListener(_listener);
+    _listener.Reset();
 }
 
 bool TestPopup::OnGuiInvisible() { return NoteAnswer(*this, "Invisible", MyGuiPopup::OnGuiInvisible()); }
@@ -234,7 +233,6 @@ std::string GuiFiles::Fading()
 void GuiTest::SetUp()
 {
     EngineTest::SetUp();
-    _screen = { engine::Screen::Width(), engine::Screen::Height() };
     engine::Screen::SetSize(1920, 1080);
     Journal().clear();
     TestScene::BackKeyOverride = nullptr;
@@ -247,7 +245,6 @@ void GuiTest::TearDown()
     TestScene::BackKeyOverride = nullptr;
     EngineTest::TearDown();
     Files.reset();
-    engine::Screen::SetSize(_screen.x, _screen.y);
 }
 
 void GuiTest::WriteDefaultFiles()
@@ -265,16 +262,6 @@ void GuiTest::WriteDefaultFiles()
     Files->Write("Animations/Tests/PopupMotion.json", GuiFiles::PopupAnimation(0.1f, 0.1f));
     Files->Write("Templates/Gui/Specials/PopupOverlay.json", GuiFiles::Overlay());
     Files->Write("Templates/Gui/Specials/SceneFading.json", GuiFiles::Fading());
-}
-
-bool GuiTest::StepUntil(const std::function<bool()>& done, int limit)
-{
-    for (int i = 0; i < limit; ++i) {
-        if (done())
-            return true;
-        Step();
-    }
-    return done();
 }
 
 void GuiTest::BootToSceneA()
@@ -299,31 +286,6 @@ std::vector<std::string> GuiTest::Frame(const std::string& only)
 TestPopup* GuiTest::Show(EPopupID id, std::function<void()> onClose)
 {
     return static_cast<TestPopup*>(Manager()->ShowPopup(id, {}, std::move(onClose)).get());
-}
-
-void GuiTest::Tap(engine::GameObject* go)
-{
-    auto* rect = go->GetRectTransform();
-    glm::vec3 corners[4];
-    rect->GetWorldCorners(corners);
-    glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
-    auto* canvas = go->GetComponentInParent<engine::Canvas>()->RootCanvas();
-    TapAt(glm::vec2(canvas->WorldToScreenMatrix() * glm::vec4(middle, 1.0f)));
-}
-
-void GuiTest::TapAt(glm::vec2 screen)
-{
-    engine::Input::InjectPointerDown(screen);
-    Step();
-    engine::Input::InjectPointerUp(screen);
-    Step();
-}
-
-void GuiTest::PressBackKey()
-{
-    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
-    Step();
-    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
 }
 
 engine::GameObject* GuiTest::Overlay()

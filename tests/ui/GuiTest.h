@@ -69,7 +69,7 @@ public:
     engine::Button* CloseButton() const;
 
 private:
-    int _listener { 0 };
+    engine::Subscription _listener;
 };
 
 class TestHUD : public MyClasses::UI::MyGuiHUD {
@@ -108,23 +108,13 @@ protected:
     MyClasses::UI::MyGuiManager* Manager() { return MyClasses::UI::MyGuiManager::Instance(); }
     // Loads the engine scene file, asks for it with screen A and runs frames until A is in Update.
     void BootToSceneA();
-    // Runs frames until `done` holds, at most `limit`; false when it never did.
-    bool StepUntil(const std::function<bool()>& done, int limit = 240);
     // One frame; what the recording elements did in it, only those whose template name is given if one is.
     std::vector<std::string> Frame(const std::string& only = "");
     TestScene* Scene(MyClasses::UI::ESceneID id) { return static_cast<TestScene*>(Manager()->GetScene(id)); }
     TestPopup* Show(MyClasses::UI::EPopupID id, std::function<void()> onClose = nullptr);
-    // Presses and releases over the middle of the object's rect, one frame each.
-    void Tap(engine::GameObject* go);
-    // In screen pixels, origin bottom-left.
-    void TapAt(glm::vec2 screen);
-    void PressBackKey();
     engine::GameObject* Overlay();
 
     std::unique_ptr<ResourceDir> Files;
-
-private:
-    glm::ivec2 _screen { 0 };
 };
 
 } // namespace guitest

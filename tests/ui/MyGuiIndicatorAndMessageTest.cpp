@@ -43,7 +43,7 @@ TEST_F(MyGuiIndicatorAndMessageTest, IndicatorTakesTheOverlayAndTheBackKey)
     EXPECT_EQ(Overlay()->SiblingIndex(), 0);
 
     EXPECT_FALSE(Manager()->Back());
-    PressBackKey();
+    PressBack();
     Step(2);
     EXPECT_EQ(popup->State(), EBaseState::Update) << "back does nothing while the indicator shows";
 

@@ -87,19 +87,19 @@ TEST_F(MyGuiNavigationTest, BackKeyGoesToTheTopShownPopupThenToTheScreen)
     TestPopup* upper = ShowUp(OTHER);
     auto* screen = Scene(SCENE_B);
 
-    PressBackKey();
+    PressBack();
     EXPECT_EQ(upper->BackKeyCount, 1);
     EXPECT_EQ(lower->BackKeyCount, 0);
     EXPECT_EQ(screen->BackKeyCount, 0) << "the screen never hears it while a popup is up";
     ASSERT_TRUE(StepUntil([&] { return upper->State() == EBaseState::Idle; }));
     EXPECT_EQ(Manager()->CurrentPopup(), lower) << "the popup still shown takes the back key over";
 
-    PressBackKey();
+    PressBack();
     EXPECT_EQ(lower->BackKeyCount, 1);
     EXPECT_EQ(screen->BackKeyCount, 0);
     ASSERT_TRUE(StepUntil([&] { return lower->State() == EBaseState::Idle; }));
 
-    PressBackKey();
+    PressBack();
     EXPECT_EQ(screen->BackKeyCount, 1);
     EXPECT_EQ(Stack(), std::vector<ESceneID>({ SCENE_A }));
 }
@@ -131,7 +131,7 @@ TEST_F(MyGuiNavigationTest, BackKeyActsOncePerFrame)
     ASSERT_TRUE(StepUntil([&] { return popup->State() == EBaseState::Idle; }));
     TestScene::BackKeyOverride = [&](TestScene&) { Manager()->ShowPopup(PLAIN); };
 
-    PressBackKey();
+    PressBack();
     EXPECT_EQ(Scene(SCENE_A)->BackKeyCount, 1);
     EXPECT_EQ(popup->BackKeyCount, 0);
     Step(3);
@@ -144,10 +144,10 @@ TEST_F(MyGuiNavigationTest, BackKeyOfAScreenNotInUpdateOrWhileSwitchingIsIgnored
     BootToSceneA();
     Manager()->ShowScene(SCENE_B);
     Step();
-    PressBackKey();
+    PressBack();
     EXPECT_EQ(Scene(SCENE_A)->BackKeyCount, 0);
     ASSERT_TRUE(StepUntil([&] { return Scene(SCENE_B)->State() == EBaseState::Visible; }));
-    PressBackKey();
+    PressBack();
     EXPECT_EQ(Scene(SCENE_B)->BackKeyCount, 0);
     EXPECT_EQ(Stack(), std::vector<ESceneID>({ SCENE_A, SCENE_B }));
 }

@@ -177,14 +177,14 @@ TEST_F(MyGuiPopupTest, ATapOnTheOverlayClosesTheCurrentPopupOnlyWhenAskedAndSett
     Step(2);
     ASSERT_EQ(popup->State(), EBaseState::Visible);
     Manager()->SetIsClosePopupByClickingOutside(true);
-    TapAt({ 60, 60 });
+    Tap({ 60, 60 });
     EXPECT_NE(popup->State(), EBaseState::Exit) << "still showing itself";
     UntilState(popup, EBaseState::Update);
 
     Manager()->SetIsClosePopupByClickingOutside(false);
-    TapAt({ 60, 60 });
+    Tap({ 60, 60 });
     EXPECT_EQ(popup->State(), EBaseState::Update);
     Manager()->SetIsClosePopupByClickingOutside(true);
-    TapAt({ 60, 60 });
+    Tap({ 60, 60 });
     EXPECT_TRUE(popup->State() == EBaseState::Exit || popup->State() == EBaseState::Invisible);
 }

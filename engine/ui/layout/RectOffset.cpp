@@ -3,6 +3,8 @@
 #include "engine/FieldVisitor.h"
 
 #include <cmath>
+#include "engine/JsonUtil.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -11,8 +13,10 @@ namespace {
 void ReadSide(const nlohmann::json& from, const char* key, int& side)
 {
     auto it = from.find(key);
-    if (it != from.end() && it->is_number())
-        side = static_cast<int>(std::lround(it->get<double>()));
+    if (it == from.end())
+        return;
+    if (auto number = JsonNumber<double>(*it))
+        side = NumberCast<int>(std::round(*number)).value_or(side);
 }
 } // namespace
 

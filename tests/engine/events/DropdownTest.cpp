@@ -50,20 +50,13 @@ protected:
         Files->Write("Templates/Choice.json", LANGUAGE_CHOICE);
         auto* root = engine::Instantiate(engine::Resources::Load<engine::Template>("Templates/Choice"));
         Choice = root->GetComponentInChildren<CountingDropdown>();
-        Choice->OnValueChanged.AddListener([this](int v) { Picked.push_back(v); });
+        Keep(Choice->OnValueChanged.AddListener([this](int v) { Picked.push_back(v); }));
         Step();
     }
     void TearDown() override
     {
         EngineTest::TearDown();
         Files.reset();
-    }
-    void Tap(glm::vec2 at)
-    {
-        engine::Input::InjectPointerDown(at);
-        Step();
-        engine::Input::InjectPointerUp(at);
-        Step();
     }
     std::string Caption() const { return Choice->GetTransform()->Find("Label")->GetGameObject()->GetComponent<engine::Text>()->GetText(); }
 

@@ -7,33 +7,72 @@
 
 namespace {
 
-TEST(EventTest, ListenersRunInOrderWithTheirArgumentsUntilRemoved)
+TEST(EventTest, ListenersRunInOrderWithTheirArgumentsWhileSubscribed)
 {
     engine::Event<int, const std::string&> event;
     std::vector<std::string> heard;
-    int a = event.AddListener([&](int n, const std::string& s) { heard.push_back("a" + std::to_string(n) + s); });
-    event.AddListener([&](int n, const std::string& s) { heard.push_back("b" + std::to_string(n) + s); });
+    auto a = event.AddListener([&](int n, const std::string& s) { heard.push_back("a" + std::to_string(n) + s); });
+    auto b = event.AddListener([&](int n, const std::string& s) { heard.push_back("b" + std::to_string(n) + s); });
     event.Invoke(1, "x");
-    EXPECT_TRUE(event.RemoveListener(a));
-    EXPECT_FALSE(event.RemoveListener(a));
+    a.Reset();
+    EXPECT_FALSE(a);
+    a.Reset();
+    EXPECT_EQ(event.ListenerCount(), 1u);
     event.Invoke(2, "y");
+    {
+        auto c = event.AddListener([&](int n, const std::string&) { heard.push_back("c" + std::to_string(n)); });
+        event.Invoke(3, "z");
+    }
+    event.Invoke(4, "w");
     event.RemoveAllListeners();
-    event.Invoke(3, "z");
-    EXPECT_EQ(heard, (std::vector<std::string> { "a1x", "b1x", "b2y" }));
+    event.Invoke(5, "v");
+    auto d = event.AddListener([&](int n, const std::string&) { heard.push_back("d" + std::to_string(n)); });
+    b.Reset(); // its listener is gone already: it must not take another one
+    event.Invoke(6, "u");
+    EXPECT_EQ(heard, (std::vector<std::string> { "a1x", "b1x", "b2y", "b3z", "c3", "b4w", "d6" }));
+}
+
+TEST(EventTest, SubscriptionMovesItsListenerToItsNewOwner)
+{
+    engine::Event<> event;
+    int heard = 0;
+    engine::Subscription kept;
+    {
+        auto first = event.AddListener([&] { ++heard; });
+        kept = std::move(first);
+    }
+    event.Invoke();
+    EXPECT_EQ(heard, 1) << "the moved-from subscription removes nothing when it goes";
+
+    kept = event.AddListener([&] { heard += 10; });
+    event.Invoke();
+    EXPECT_EQ(heard, 11) << "assigning drops the listener held before";
+    EXPECT_EQ(event.ListenerCount(), 1u);
+}
+
+TEST(EventTest, SubscriptionMayOutliveItsEvent)
+{
+    engine::Subscription subscription;
+    {
+        engine::Event<> event;
+        subscription = event.AddListener([] {});
+    }
+    subscription.Reset();
+    EXPECT_FALSE(subscription);
 }
 
 TEST(EventTest, ChangesDuringInvokeAffectOnlyListenersNotYetReached)
 {
     engine::Event<> event;
     std::vector<std::string> heard;
-    int self = 0, later = 0;
+    engine::Subscription self, later, added;
     self = event.AddListener([&] {
         heard.push_back("self");
-        event.RemoveListener(self); // its own function must survive its own call
-        event.RemoveListener(later);
-        event.AddListener([&] { heard.push_back("added"); });
+        self.Reset(); // its own function must survive its own call
+        later.Reset();
+        added = event.AddListener([&] { heard.push_back("added"); });
     });
-    event.AddListener([&] { heard.push_back("kept"); });
+    auto kept = event.AddListener([&] { heard.push_back("kept"); });
     later = event.AddListener([&] { heard.push_back("later"); });
     event.Invoke();
     EXPECT_EQ(heard, (std::vector<std::string> { "self", "kept" }));
@@ -46,8 +85,8 @@ TEST(EventTest, ListenerMayDestroyTheEvent)
 {
     auto event = std::make_unique<engine::Event<>>();
     int after = 0;
-    event->AddListener([&] { event.reset(); });
-    event->AddListener([&] { ++after; });
+    auto destroying = event->AddListener([&] { event.reset(); });
+    auto skipped = event->AddListener([&] { ++after; });
     event->Invoke();
     EXPECT_EQ(event, nullptr);
     EXPECT_EQ(after, 0);

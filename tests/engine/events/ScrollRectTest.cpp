@@ -23,7 +23,7 @@ protected:
         Scroll->SetContent(Content);
         Scroll->SetHorizontal(false);
         Scroll->SetInertia(false);
-        Scroll->OnValueChanged.AddListener([this](glm::vec2 p) { Heard.push_back(p); });
+        Keep(Scroll->OnValueChanged.AddListener([this](glm::vec2 p) { Heard.push_back(p); }));
         Step();
     }
 

@@ -23,7 +23,7 @@ protected:
         S->SetMaxValue(10.0f);
         S->SetFillRect(Fill);
         S->SetHandleRect(Handle);
-        S->OnValueChanged.AddListener([this](float v) { Heard.push_back(v); });
+        Keep(S->OnValueChanged.AddListener([this](float v) { Heard.push_back(v); }));
         Step();
     }
 

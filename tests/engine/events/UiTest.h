@@ -55,20 +55,13 @@ private:
     }
 };
 
-// An 800 x 600 screen with helpers to build canvases and boxes and to drive pointers.
+// An 800 x 600 screen with helpers to build canvases and boxes.
 class UiTest : public EngineTest {
 protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        _screen = { engine::Screen::Width(), engine::Screen::Height() };
         engine::Screen::SetSize(800, 600);
-    }
-
-    void TearDown() override
-    {
-        engine::Screen::SetSize(_screen.x, _screen.y);
-        EngineTest::TearDown();
     }
 
     engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0, engine::RenderMode mode = engine::RenderMode::ScreenSpaceOverlay)
@@ -105,43 +98,7 @@ protected:
         return r;
     }
 
-    void Press(glm::vec2 at, int pointer = 0)
-    {
-        engine::Input::InjectPointerDown(at, pointer);
-        Step();
-    }
-
-    void MoveTo(glm::vec2 at, int pointer = 0)
-    {
-        engine::Input::InjectPointerMove(at, pointer);
-        Step();
-    }
-
-    void Release(glm::vec2 at, int pointer = 0)
-    {
-        engine::Input::InjectPointerUp(at, pointer);
-        Step();
-    }
-
-    void Tap(glm::vec2 at, int pointer = 0)
-    {
-        Press(at, pointer);
-        Release(at, pointer);
-    }
-
-    // Presses at `from`, moves to `to` in `moves` equal steps of one frame each, releases there.
-    void Drag(glm::vec2 from, glm::vec2 to, int moves = 4, int pointer = 0)
-    {
-        Press(from, pointer);
-        for (int i = 1; i <= moves; ++i)
-            MoveTo(from + (to - from) * (static_cast<float>(i) / moves), pointer);
-        Release(to, pointer);
-    }
-
     std::vector<std::string> Events;
-
-private:
-    glm::ivec2 _screen { 0 };
 };
 
 } // namespace uitest

@@ -33,7 +33,7 @@ protected:
     engine::Button* MakeButton(glm::vec2 min, int* clicks)
     {
         auto* button = MakeBox("Button", Canvas, min, { 100, 50 })->AddComponent<engine::Button>();
-        button->OnClick.AddListener([clicks] { ++*clicks; });
+        Keep(button->OnClick.AddListener([clicks] { ++*clicks; }));
         return button;
     }
 
@@ -63,7 +63,7 @@ TEST_F(WidgetsTest, ButtonClicksOnATapOnlyWhileInteractable)
         Place(button, { 100, 100 }, { 100, 50 });
         button->AddComponent<uitest::Box>();
         auto* b = button->AddComponent<engine::Button>();
-        b->OnClick.AddListener([&clicks] { ++clicks; });
+        auto counting = b->OnClick.AddListener([&clicks] { ++clicks; });
         c.Setup(*b);
         Step();
         Tap({ 150, 120 }, 1);
@@ -156,7 +156,7 @@ protected:
             toggle->SetGraphic(check->GetComponent<uitest::Box>());
             toggle->SetIsOn(i == 0);
             toggle->SetGroup(Group);
-            toggle->OnValueChanged.AddListener([this, i](bool on) { Events.push_back("T" + std::to_string(i) + (on ? ":on" : ":off")); });
+            Keep(toggle->OnValueChanged.AddListener([this, i](bool on) { Events.push_back("T" + std::to_string(i) + (on ? ":on" : ":off")); }));
             Toggles.push_back(toggle);
         }
         Step();

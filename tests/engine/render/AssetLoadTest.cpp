@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "support/ResourceDir.h"
 
 #include "engine/Resources.h"
 #include "engine/render/SpriteAtlas.h"
@@ -44,4 +45,32 @@ TEST_F(AssetLoadTest, AtlasCutsNamedSpritesAndSkipsBadEntries)
     EXPECT_EQ(atlas->GetSprite("frame")->Border, glm::vec4(4.0f));
     EXPECT_EQ(atlas->GetSprite("outside"), nullptr);
     EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
+}
+
+TEST_F(AssetLoadTest, SpriteNumbersThatDoNotFitAreRefused)
+{
+    ResourceDir files(DataDir / "res");
+    auto png = Resources::ReadText(std::filesystem::path(TANDEO_SOURCE_DATA_DIR) / "Resources/Tests/Render/Slice9.png");
+    ASSERT_TRUE(png);
+    files.Write("Sprites/Panel.png", *png);
+    files.Write("Sprites/Sheet.png", *png);
+    for (const char* border : { "[-2147483649, 0, 0, 0]", "[1e300, 0, 0, 0]", "[-1, 0, 0, 0]", "[8, 0, 8, 0]" }) {
+        files.Write("Sprites/Panel.sprite.json", std::string(R"({"border":)") + border + "}");
+        Resources::ClearCache();
+        Logs.Clear();
+        auto sprite = Resources::Load<Sprite>("Sprites/Panel");
+        ASSERT_NE(sprite, nullptr) << border;
+        EXPECT_EQ(sprite->Border, glm::vec4(0.0f)) << border;
+        EXPECT_TRUE(Logs.Contains("\"Sprites/Panel.sprite.json\" is malformed")) << border;
+    }
+    files.Write("Sheet.atlas.json", R"({"texture":"Sprites/Sheet","sprites":[
+        {"name":"wraps","rect":[2147483647, 0, 10, 10]},
+        {"name":"huge","rect":[0, 0, 1e10, 4]},
+        {"name":"wide border","rect":[0, 0, 4, 4],"border":[3, 0, 3, 0]},
+        {"name":"fine","rect":[0, 0, 4, 4],"border":[1, 1, 1, 1]}]})");
+    auto atlas = Resources::Load<SpriteAtlas>("Sheet");
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_EQ(atlas->Sprites().size(), 1u);
+    EXPECT_EQ(atlas->Sprites()[0]->Name, "fine");
+    EXPECT_EQ(Logs.Count("malformed sprite entry"), 3);
 }

@@ -48,8 +48,16 @@ TEST_F(DisplayTest, ScreenshotHoldsTheLastFrameWithYUp)
     EXPECT_EQ(at(5, 5), BLUE);
     SDL_FreeSurface(rgba);
 
-    EXPECT_FALSE(Screen->SaveScreenshot(DataDir / "missing-folder" / "shot.png"));
-    EXPECT_TRUE(Logs.Contains("[Display] SaveScreenshot(): could not write"));
+    struct Bad {
+        std::filesystem::path File;
+        const char* Message;
+    };
+    for (const Bad& bad : { Bad { DataDir / "missing-folder" / "shot.png", "could not write" },
+             Bad { "/dev/full", "could not write \"/dev/full\": No space left on device" }, Bad { "", "no file name was given" } }) {
+        Logs.Clear();
+        EXPECT_FALSE(Screen->SaveScreenshot(bad.File)) << bad.File;
+        EXPECT_TRUE(Logs.Contains(std::string("[Display] SaveScreenshot(): ") + bad.Message)) << bad.File;
+    }
 }
 
 // The dummy video driver gives windows with a software framebuffer, so the windowed path runs here too.

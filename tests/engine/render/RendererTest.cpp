@@ -11,6 +11,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Shadow.h"
 
+#include <SDL.h>
+
 using namespace engine;
 
 using RendererTest = RenderTest;
@@ -294,4 +296,26 @@ TEST_F(RendererTest, StretchedCopiesAreDroppedOnceUnused)
     image->GetGameObject()->SetActive(false);
     Step(200);
     EXPECT_EQ(SoftwareQuads::CachedCount(), 0u);
+}
+
+TEST_F(RendererTest, QuadsWithCoordinatesPastAnIntAreLeftToTheGeneralPath)
+{
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    auto texture = Texture::Solid(8, 8, Color(1.0f));
+    auto quad = [](float x0, float y0, float x1, float y1, float u1) {
+        SDL_Color white { 255, 255, 255, 255 };
+        return std::vector<SDL_Vertex> { { { x0, y1 }, white, { 0, 1 } }, { { x0, y0 }, white, { 0, 0 } }, { { x1, y0 }, white, { u1, 0 } },
+            { { x1, y1 }, white, { u1, 1 } } };
+    };
+    const std::vector<int> indices { 0, 1, 2, 2, 3, 0 };
+    int drawCalls = 0;
+    EXPECT_TRUE(SoftwareQuads::TryDraw(renderer, texture, quad(0, 0, 8, 8, 1), indices, drawCalls));
+    EXPECT_FALSE(SoftwareQuads::TryDraw(renderer, texture, quad(-3e9f, 0, 3e9f, 8, 1), indices, drawCalls));
+    EXPECT_FALSE(SoftwareQuads::TryDraw(renderer, texture, quad(0, 0, 8, 8, 3e8f), indices, drawCalls));
+    EXPECT_EQ(drawCalls, 1);
+    SoftwareQuads::Reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }

@@ -51,10 +51,10 @@ protected:
                 LastPressed = data.PointerPress.Get();
             };
         };
-        button->OnEventPointerDown().AddListener(note("down"));
-        button->OnEventPointerUp().AddListener(note("up"));
-        button->OnEventPointerClick().AddListener(note("click"));
-        button->OnEventPointerPress().AddListener([this, name](const engine::PointerEventData&) { ++Holds[name]; });
+        Keep(button->OnEventPointerDown().AddListener(note("down")));
+        Keep(button->OnEventPointerUp().AddListener(note("up")));
+        Keep(button->OnEventPointerClick().AddListener(note("click")));
+        Keep(button->OnEventPointerPress().AddListener([this, name](const engine::PointerEventData&) { ++Holds[name]; }));
     }
 
     static float ScaleX(MyGuiButton* button) { return button->GetTransform()->LocalScale().x; }
@@ -121,8 +121,8 @@ TEST_F(ButtonTest, DoubleClicksAlternateWithClicksWithinHalfASecond)
         auto* button = MakeButton();
         button->SetPressAnimationType(EAnimationType::None);
         std::vector<std::string> heard;
-        button->OnEventPointerClick().AddListener([&](const engine::PointerEventData&) { heard.push_back("click"); });
-        button->OnEventPointerDoubleClick().AddListener([&](const engine::PointerEventData&) { heard.push_back("double"); });
+        auto clicks = button->OnEventPointerClick().AddListener([&](const engine::PointerEventData&) { heard.push_back("click"); });
+        auto doubles = button->OnEventPointerDoubleClick().AddListener([&](const engine::PointerEventData&) { heard.push_back("double"); });
         Step();
         for (int tap = 0; tap < 3; ++tap) {
             Tap(INSIDE);
@@ -154,7 +154,7 @@ TEST_F(ButtonTest, NotInteractableButtonPressesButNeverClicks)
         button->SetIsTriggerEventAfterAnimationComplete(c.AfterAnimation);
         button->Button()->SetInteractable(false);
         bool doubled = false;
-        button->OnEventPointerDoubleClick().AddListener([&](const engine::PointerEventData&) { doubled = true; });
+        auto doubles = button->OnEventPointerDoubleClick().AddListener([&](const engine::PointerEventData&) { doubled = true; });
         Step();
         Press(INSIDE);
         Step(5);
@@ -285,7 +285,7 @@ TEST_F(ButtonTest, SelfClickRaisesAClickWithTheButtonAsPressedObject)
     auto* button = MakeButton();
     button->SetPressAnimationType(EAnimationType::None);
     int toolkitClicks = 0;
-    button->Button()->OnClick.AddListener([&] { ++toolkitClicks; });
+    auto toolkit = button->Button()->OnClick.AddListener([&] { ++toolkitClicks; });
     Step();
     button->SelfClick();
     EXPECT_EQ(Heard, (std::vector<std::string> { "Button:click" }));

@@ -123,7 +123,7 @@ TEST_F(DialogTest, DialogWithoutCloseButtonClosesByTheBackKeyWithoutItsActions)
     dialog->SetData("Saved", "Your game was saved.");
     ASSERT_TRUE(UntilUpdate(dialog));
     EXPECT_FALSE(dialog->ButtonClose()->GetGameObject()->ActiveSelf());
-    PressBackKey();
+    PressBack();
     EXPECT_TRUE(UntilGone(dialog));
 }
 

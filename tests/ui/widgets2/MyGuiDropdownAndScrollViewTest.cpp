@@ -38,8 +38,8 @@ protected:
         Files->Write("Templates/Choice.json", LANGUAGE_CHOICE);
         auto* root = engine::Instantiate(engine::Resources::Load<engine::Template>("Templates/Choice"));
         Choice = root->GetComponentInChildren<MyGuiDropdown>();
-        Choice->OnOpen().AddListener([this] { Heard.push_back(std::string("open:") + (Choice->IsExpanded() ? "" : "no ") + "list"); });
-        Choice->OnClose().AddListener([this] { Heard.push_back(std::string("close:") + (HasList() ? "" : "no ") + "list"); });
+        Keep(Choice->OnOpen().AddListener([this] { Heard.push_back(std::string("open:") + (Choice->IsExpanded() ? "" : "no ") + "list"); }));
+        Keep(Choice->OnClose().AddListener([this] { Heard.push_back(std::string("close:") + (HasList() ? "" : "no ") + "list"); }));
         Step();
     }
     void TearDown() override

@@ -46,7 +46,7 @@ protected:
         Switch->SetParts(button, background, Knob, on, off);
         Switch->SetTurnOnLook(DecorOn, TitleOn, SpriteOnBackground, SpriteOnKnob);
         Switch->SetTurnOffLook(DecorOff, TitleOff, SpriteOffBackground, SpriteOffKnob);
-        Switch->OnValueChange.AddListener([this](bool value) { Raised.push_back(value); });
+        Keep(Switch->OnValueChange.AddListener([this](bool value) { Raised.push_back(value); }));
         Button = button;
         Background = background;
     }
@@ -178,7 +178,7 @@ TEST_F(ToggleTest, MarkersAtOnePlaceApplyTheValueAtOnceInsteadOfLockingTheSwitch
 TEST_F(ToggleTest, DisablingTheSwitchDropsEveryClickListenerOfItsButton)
 {
     int other = 0;
-    Button->OnClick.AddListener([&] { ++other; });
+    auto others = Button->OnClick.AddListener([&] { ++other; });
     Switch->SetEnabled(false);
     EXPECT_EQ(Button->OnClick.ListenerCount(), 0u);
     Switch->SetEnabled(true);
@@ -219,7 +219,7 @@ TEST_F(ToggleTest, DataBoundCallsRunFirstAndSurviveRemovingTheCodeListeners)
     auto* target = engine::GameObject::Create("Target");
     auto* bound = target->AddComponent<BoundListener>();
     Switch->OnValueChange.PersistentCalls().AddCall({ target, "Tests::ToggleBoundListener", "Take" });
-    Switch->OnValueChange.AddListener([&](bool) { EXPECT_EQ(bound->Heard.size(), Raised.size()); });
+    auto checking = Switch->OnValueChange.AddListener([&](bool) { EXPECT_EQ(bound->Heard.size(), Raised.size()); });
 
     Switch->SetToggle(true, false);
     Switch->OnValueChange.RemoveAllListeners();

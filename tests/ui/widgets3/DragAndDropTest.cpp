@@ -35,15 +35,15 @@ protected:
         auto* go = MakeBox(name, Home, min, { 100, 100 });
         go->AddComponent<engine::CanvasGroup>();
         auto* drag = go->AddComponent<MyGuiDragHandler>();
-        drag->OnEventPointerBeginDrag().AddListener([this, name](const engine::PointerEventData&) { Heard.push_back(name + ":begin"); });
-        drag->OnEventPointerEndDrag().AddListener([this, name](const engine::PointerEventData&) { Heard.push_back(name + ":end"); });
+        Keep(drag->OnEventPointerBeginDrag().AddListener([this, name](const engine::PointerEventData&) { Heard.push_back(name + ":begin"); }));
+        Keep(drag->OnEventPointerEndDrag().AddListener([this, name](const engine::PointerEventData&) { Heard.push_back(name + ":end"); }));
         return drag;
     }
 
     MyGuiDropHandler* MakeSlot(const std::string& name, glm::vec2 min)
     {
         auto* slot = MakeBox(name, Canvas, min, { 150, 120 })->AddComponent<MyGuiDropHandler>();
-        slot->OnEventPointerDrop().AddListener([this, name](const engine::PointerEventData&) { Heard.push_back(name + ":drop"); });
+        Keep(slot->OnEventPointerDrop().AddListener([this, name](const engine::PointerEventData&) { Heard.push_back(name + ":drop"); }));
         return slot;
     }
 

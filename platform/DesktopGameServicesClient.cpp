@@ -1,0 +1,138 @@
+#include "platform/DesktopGameServicesClient.h"
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "platform/ServicesFolder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+namespace {
+constexpr const char* STATE_FILE = "game_services.json";
+constexpr const char* LOG_CLASS = "[DesktopGameServicesClient] ";
+
+} // namespace
+
+DesktopGameServicesClient::DesktopGameServicesClient(std::filesystem::path folder)
+    : _folder(folder.empty() ? engine::Application::PersistentDataPath() / "services" : std::move(folder))
+{
+}
+
+void DesktopGameServicesClient::Initialize() { _Load(); }
+
+void DesktopGameServicesClient::_Load()
+{
+    auto data = ServicesFolder::ReadJson(_folder / STATE_FILE);
+    _achievements.clear();
+    _leaderboards.clear();
+    if (!data.is_object())
+        return;
+    if (auto it = data.find("achievements"); it != data.end() && it->is_object()) {
+        for (const auto& [id, entry] : it->items()) {
+            if (!entry.is_object())
+                continue;
+            AchievementState state { id };
+            const auto completed = entry.find("completed");
+            state.Completed = completed != entry.end() && completed->is_boolean() && completed->get<bool>();
+            const auto steps = entry.find("steps");
+            state.Steps = steps != entry.end() && steps->is_number_integer() ? std::max(0, steps->get<int>()) : 0;
+            _achievements[id] = state;
+        }
+    }
+    if (auto it = data.find("leaderboards"); it != data.end() && it->is_object())
+        for (const auto& [id, score] : it->items())
+            if (score.is_number_integer())
+                _leaderboards[id] = score.get<int64_t>();
+}
+
+void DesktopGameServicesClient::_Store() const
+{
+    nlohmann::json data = { { "achievements", nlohmann::json::object() }, { "leaderboards", nlohmann::json::object() } };
+    for (const auto& [id, state] : _achievements)
+        data["achievements"][id] = { { "completed", state.Completed }, { "steps", state.Steps } };
+    for (const auto& [id, score] : _leaderboards)
+        data["leaderboards"][id] = score;
+    if (!ServicesFolder::WriteJson(_folder / STATE_FILE, data))
+        engine::Log::Error(std::string(LOG_CLASS) + "could not write \"" + (_folder / STATE_FILE).string() + "\"");
+}
+
+bool DesktopGameServicesClient::_SignInAllowed() const
+{
+    return ServicesFolder::Behaviour(_folder, "gameServices", "signIn", "succeed") != "fail";
+}
+
+void DesktopGameServicesClient::_Answer(OnResult onResult, bool success)
+{
+    if (onResult)
+        engine::Dispatch([onResult = std::move(onResult), success] { onResult(success); });
+}
+
+void DesktopGameServicesClient::SignIn(bool, OnResult onResult)
+{
+    _signedIn = _SignInAllowed();
+    _Answer(std::move(onResult), _signedIn);
+}
+
+void DesktopGameServicesClient::UnlockAchievement(const std::string& id, OnResult onResult)
+{
+    if (!_signedIn || id.empty())
+        return _Answer(std::move(onResult), false);
+    auto& state = _achievements[id];
+    state.Id = id;
+    state.Completed = true;
+    _Store();
+    _Answer(std::move(onResult), true);
+}
+
+void DesktopGameServicesClient::IncrementAchievement(const std::string& id, int steps, OnResult onResult)
+{
+    if (!_signedIn || id.empty() || steps <= 0)
+        return _Answer(std::move(onResult), false);
+    auto& state = _achievements[id];
+    state.Id = id;
+    state.Steps = steps > INT32_MAX - state.Steps ? INT32_MAX : state.Steps + steps;
+    _Store();
+    _Answer(std::move(onResult), true);
+}
+
+void DesktopGameServicesClient::LoadAchievements(OnAchievements onLoaded)
+{
+    if (!onLoaded)
+        return;
+    std::optional<std::vector<AchievementState>> list;
+    if (_signedIn) {
+        list.emplace();
+        for (const auto& [id, state] : _achievements)
+            list->push_back(state);
+    }
+    engine::Dispatch([onLoaded = std::move(onLoaded), list = std::move(list)] { onLoaded(list); });
+}
+
+void DesktopGameServicesClient::ShowAchievements()
+{
+    engine::Log::Info(std::string(LOG_CLASS) + "ShowAchievements(): " + std::to_string(_achievements.size()) + " achievements in \""
+        + (_folder / STATE_FILE).string() + "\"");
+}
+
+void DesktopGameServicesClient::ShowLeaderboards(const std::string& leaderboardId)
+{
+    engine::Log::Info(std::string(LOG_CLASS) + "ShowLeaderboards(): " + (leaderboardId.empty() ? std::string("all") : leaderboardId) + " in \""
+        + (_folder / STATE_FILE).string() + "\"");
+}
+
+void DesktopGameServicesClient::ReportScore(int64_t score, const std::string& leaderboardId, OnResult onResult)
+{
+    if (!_signedIn || leaderboardId.empty())
+        return _Answer(std::move(onResult), false);
+    auto [it, added] = _leaderboards.emplace(leaderboardId, score);
+    if (!added && score > it->second)
+        it->second = score;
+    _Store();
+    _Answer(std::move(onResult), true);
+}
+
+} // namespace platform

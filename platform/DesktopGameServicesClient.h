@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/GameServicesClient.h"
+
+#include <filesystem>
+#include <map>
+
+namespace platform {
+
+// The desktop's stand-in: the player's achievements and best leaderboard scores are kept in
+// "game_services.json" under <data folder>/services/. Sign-in succeeds unless the "gameServices" entry of
+// "behaviour.json" there says {"signIn": "fail"}. Answers arrive on the main thread, on the next frame.
+class DesktopGameServicesClient final : public GameServicesClient {
+public:
+    // The folder defaults to <persistent data folder>/services.
+    explicit DesktopGameServicesClient(std::filesystem::path folder = {});
+
+    void Initialize() override;
+    void Activate() override { }
+    void SetDebugLog(bool) override { }
+    void SignIn(bool silent, OnResult onResult) override;
+    bool IsSignedIn() const override { return _signedIn; }
+    void UnlockAchievement(const std::string& id, OnResult onResult) override;
+    void IncrementAchievement(const std::string& id, int steps, OnResult onResult) override;
+    void LoadAchievements(OnAchievements onLoaded) override;
+    void ShowAchievements() override;
+    void ShowLeaderboards(const std::string& leaderboardId) override;
+    void ReportScore(int64_t score, const std::string& leaderboardId, OnResult onResult) override;
+
+private:
+    void _Load();
+    void _Store() const;
+    bool _SignInAllowed() const;
+    static void _Answer(OnResult onResult, bool success);
+
+    std::filesystem::path _folder;
+    bool _signedIn { false };
+    std::map<std::string, AchievementState> _achievements;
+    std::map<std::string, int64_t> _leaderboards;
+};
+
+} // namespace platform
