@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
-#include "platform/ServicesFolder.h"
+#include "platform/ServiceBehaviour.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,7 +26,8 @@ void DesktopGameServicesClient::Initialize() { _Load(); }
 
 void DesktopGameServicesClient::_Load()
 {
-    auto data = ServicesFolder::ReadJson(_folder / STATE_FILE);
+    auto text = ServiceBehaviour::ReadSmallFile(_folder / STATE_FILE, "DesktopGameServicesClient");
+    auto data = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     _achievements.clear();
     _leaderboards.clear();
     if (!data.is_object())
@@ -56,13 +57,13 @@ void DesktopGameServicesClient::_Store() const
         data["achievements"][id] = { { "completed", state.Completed }, { "steps", state.Steps } };
     for (const auto& [id, score] : _leaderboards)
         data["leaderboards"][id] = score;
-    if (!ServicesFolder::WriteJson(_folder / STATE_FILE, data))
-        engine::Log::Error(std::string(LOG_CLASS) + "could not write \"" + (_folder / STATE_FILE).string() + "\"");
+    ServiceBehaviour::WriteFile(_folder / STATE_FILE, data.dump(2), "DesktopGameServicesClient");
 }
 
 bool DesktopGameServicesClient::_SignInAllowed() const
 {
-    return ServicesFolder::Behaviour(_folder, "gameServices", "signIn", "succeed") != "fail";
+    const auto section = ServiceBehaviour::Section("gameServices");
+    return ServiceBehaviour::Choice(section, "signIn", { "succeed", "fail" }, 0, "gameServices.signIn") == 0;
 }
 
 void DesktopGameServicesClient::_Answer(OnResult onResult, bool success)
