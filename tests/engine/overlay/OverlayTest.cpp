@@ -137,7 +137,7 @@ TEST_F(OverlayTest, FullScreenOverlayStopsGameTimeWhileFramesGoOn)
     animator->SetController(Resources::Load<AnimatorController>("Tests/Anim/Popup"));
     animator->Play("Show");
     int pauses = 0;
-    App::AddPauseListener([&](bool) { ++pauses; });
+    auto listening = App::AddPauseListener([&](bool) { ++pauses; });
     Step(6, 0.05); // 0.3 s of everything
 
     auto overlay = Make("Ad", true);
