@@ -162,14 +162,12 @@ void App::Shutdown()
     Time::Reset();
 }
 
-int App::AddHook(FramePhase phase, std::function<void()> hook)
+Subscription App::AddHook(FramePhase phase, std::function<void()> hook)
 {
     int id = S().NextId++;
     S().Hooks[id] = { phase, std::move(hook) };
-    return id;
+    return Subscription([id] { S().Hooks.erase(id); });
 }
-
-void App::RemoveHook(int id) { S().Hooks.erase(id); }
 
 void App::AddSystemHook(EngineSystem system, std::function<void()> hook) { SystemHooks()[system] = std::move(hook); }
 

@@ -50,8 +50,8 @@ public:
     static void Shutdown();
     static bool Initialized();
 
-    static int AddHook(FramePhase phase, std::function<void()> hook);
-    static void RemoveHook(int id);
+    // The hook runs in its phase every frame until the subscription is dropped.
+    static Subscription AddHook(FramePhase phase, std::function<void()> hook);
     // For engine systems: registered once, usually from a static initialiser, and kept across
     // Init/Shutdown. Runs in its phase, in EngineSystem order, before the ordinary hooks of the phase
     // (which run in the order they were added).

@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 namespace engine {
@@ -30,6 +29,9 @@ ResourceState& S()
     return state;
 }
 
+// No file the game reads whole comes near this.
+constexpr size_t MAX_FILE_BYTES = size_t(64) << 20;
+
 } // namespace
 
 std::optional<std::string> Resources::ReadText(const std::filesystem::path& file)
@@ -37,9 +39,17 @@ std::optional<std::string> Resources::ReadText(const std::filesystem::path& file
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // Read in pieces up to the limit: the size a file claims says nothing for a device or a pipe.
+    std::string text;
+    char piece[1 << 16];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        if (text.size() + static_cast<size_t>(in.gcount()) > MAX_FILE_BYTES) {
+            Log::Error("[Resources] ReadText(): \"" + file.string() + "\" is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MiB and was not read");
+            return std::nullopt;
+        }
+        text.append(piece, static_cast<size_t>(in.gcount()));
+    }
+    return text;
 }
 
 namespace {

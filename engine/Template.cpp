@@ -326,11 +326,11 @@ void TemplateBuilder::ResolveRefs(BuildContext& ctx)
             continue;
         }
         if (auto slot = pending.Ref.find("$slot"); slot != pending.Ref.end() && slot->is_number_integer()) {
-            int i = JsonNumber<int>(*slot).value_or(-2);
-            if (i == -1)
+            auto i = JsonNumber<size_t>(*slot);
+            if (*slot == -1)
                 pending.Slot.Set(go);
-            else if (i >= 0 && i < static_cast<int>(go->Components().size()))
-                pending.Slot.Set(go->Components()[static_cast<size_t>(i)].get());
+            else if (i && *i < go->Components().size())
+                pending.Slot.Set(go->Components()[*i].get());
             continue;
         }
         int index = JsonInt(pending.Ref, "index");

@@ -2,7 +2,6 @@
 // Seeds: fuzz/seeds/AssetBundles/*.json data/Resources/Templates/*.json
 #include "support/FuzzWorld.h"
 
-#include "engine/SceneManager.h"
 #include "framework/MyAssetBundleManager.h"
 
 using Bundle = MyClasses::MyAssetBundleManager::AssetBundle;
@@ -22,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& name : bundle->GetAllAssetNames())
         engine::Instantiate(bundle->LoadAsset(name));
     engine::App::Step(1.0 / 60.0);
-    engine::SceneManager::Reset();
+    fuzz::EndInput();
     return 0;
 }

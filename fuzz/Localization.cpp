@@ -29,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             manager->LocalizeKeys("<b>[loc]" + key + "</b> and [loc]" + key + ".");
         }
     }
+    fuzz::EndInput();
     return 0;
 }

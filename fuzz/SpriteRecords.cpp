@@ -3,7 +3,6 @@
 #include "support/FuzzWorld.h"
 
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
 #include "engine/render/Display.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
@@ -59,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (auto& sprite : atlas->Sprites())
             Draw(sprite, canvas->GetTransform());
     engine::App::Step(1.0 / 60.0);
-    engine::SceneManager::Reset();
+    fuzz::EndInput();
     return 0;
 }

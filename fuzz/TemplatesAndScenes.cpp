@@ -3,7 +3,6 @@
 // Seeds: data/Resources/Templates/*.json data/Resources/Scenes/*.json
 #include "support/FuzzWorld.h"
 
-#include "engine/SceneManager.h"
 #include "engine/Template.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -19,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     engine::Instantiate(engine::Resources::Load<engine::Template>("Templates/Fuzz"));
     engine::SceneManager::LoadScene("Fuzz");
     engine::App::Step(1.0 / 60.0);
-    engine::SceneManager::Reset();
+    fuzz::EndInput();
     return 0;
 }

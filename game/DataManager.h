@@ -116,9 +116,6 @@ public:
     static int GetInhouseAdsVorlundBannerLeft();
     static void SetInhouseAdsVorlundBannerLeft(int left);
 
-    const ChallengeTable& Challenge() const { return _challenge; }
-    const ItemTable& Items() const { return _item; }
-
 private:
     ChallengeTable _challenge;
     ItemTable _item;

@@ -1,4 +1,5 @@
 #include "game/GameSaveModel.h"
+#include "engine/JsonUtil.h"
 
 #include "game/NumberText.h"
 
@@ -158,7 +159,7 @@ std::optional<GameSaveModel> GameSaveModel::Deserialize(std::string_view json, s
             *error = std::move(reason);
         return std::nullopt;
     };
-    const nlohmann::json object = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json object = engine::ParseJson(json);
     if (object.is_discarded() || !object.is_object())
         return fail("the text is no JSON object");
     Reader read(object);

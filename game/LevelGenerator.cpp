@@ -228,7 +228,7 @@ void SetSharedRule(LevelModel& model, const Digits& d, int baseKinds)
     }
 }
 
-// The two diagonal movements of digits 5 and 6; `diagonalOnOdd` picks which one odd decades get.
+// The two diagonal movements of digits 5 and 6: the corner pair or the side pair, by the decade's parity.
 ELevelRule DiagonalRule(const Digits& d, bool cornersOnOddDecade)
 {
     const bool corners = (d.L % 2 != 0) == cornersOnOddDecade;

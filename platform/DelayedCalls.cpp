@@ -12,8 +12,6 @@ DelayedCalls::DelayedCalls()
 {
 }
 
-DelayedCalls::~DelayedCalls() { engine::App::RemoveHook(_hook); }
-
 void DelayedCalls::After(double seconds, std::function<void()> work)
 {
     _waiting.push_back({ engine::Time::RealtimeSinceStartup() + std::max(0.0, seconds), std::move(work) });

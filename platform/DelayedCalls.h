@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Subscription.h"
+
 #include <functional>
 #include <vector>
 
@@ -10,7 +12,6 @@ namespace platform {
 class DelayedCalls {
 public:
     DelayedCalls();
-    ~DelayedCalls();
     DelayedCalls(const DelayedCalls&) = delete;
     DelayedCalls& operator=(const DelayedCalls&) = delete;
 
@@ -24,8 +25,8 @@ private:
     };
     void RunDue();
 
-    int _hook { 0 };
     std::vector<Call> _waiting;
+    engine::Subscription _hook;
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/DesktopConsentService.h"
+#include "engine/JsonUtil.h"
 
 #include "engine/Log.h"
 #include "engine/OverlayLayer.h"
@@ -21,7 +22,7 @@ ConsentChoice ReadChoice()
     auto text = ServiceBehaviour::ReadSmallFile(DesktopConsentService::StateFile(), WHO);
     if (!text)
         return ConsentChoice::None;
-    auto state = nlohmann::json::parse(*text, nullptr, false);
+    auto state = engine::ParseJson(*text);
     auto stored = state.is_object() ? state.find("choice") : state.end();
     auto choice = stored != state.end() && stored->is_string() ? stored->get<std::string>() : std::string();
     if (choice == "consented")

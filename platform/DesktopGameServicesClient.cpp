@@ -1,6 +1,7 @@
 #include "platform/DesktopGameServicesClient.h"
 
 #include "engine/Application.h"
+#include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "platform/ServiceBehaviour.h"
@@ -26,8 +27,8 @@ void DesktopGameServicesClient::Initialize() { _Load(); }
 
 void DesktopGameServicesClient::_Load()
 {
-    auto text = ServiceBehaviour::ReadSmallFile(_folder / STATE_FILE, "DesktopGameServicesClient");
-    auto data = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto text = ServiceBehaviour::ReadSmallFile(_folder / STATE_FILE, "DesktopGameServicesClient");
+    const auto data = text ? engine::ParseJson(*text) : nlohmann::json();
     _achievements.clear();
     _leaderboards.clear();
     if (!data.is_object())

@@ -7,8 +7,9 @@
 namespace platform {
 
 // The desktop's stand-in: the player's achievements and best leaderboard scores are kept in
-// "game_services.json" under <data folder>/services/. Sign-in succeeds unless the "gameServices" entry of
+// "game_services.json" under <data folder>/services/. Sign-in succeeds unless the "gameServices" section of
 // "behaviour.json" there says {"signIn": "fail"}. Answers arrive on the main thread, on the next frame.
+// Incremental achievements only count their steps here: their totals belong to the service's account.
 class DesktopGameServicesClient final : public GameServicesClient {
 public:
     // The folder defaults to <persistent data folder>/services.

@@ -1,4 +1,5 @@
 #include "platform/DesktopNotificationService.h"
+#include "engine/JsonUtil.h"
 
 #include "engine/Log.h"
 #include "platform/ServiceBehaviour.h"
@@ -24,7 +25,7 @@ void DesktopNotificationService::Read()
     auto text = ServiceBehaviour::ReadSmallFile(OutboxFile(), WHO);
     if (!text)
         return;
-    json file = json::parse(*text, nullptr, false);
+    json file = engine::ParseJson(*text);
     if (!file.is_object() || !file.value("channels", json::array()).is_array() || !file.value("outbox", json::array()).is_array()) {
         engine::Log::Warning(std::string("[") + WHO + "] Read(): \"" + OutboxFile().string() + "\" is damaged; starting with an empty outbox");
         return;

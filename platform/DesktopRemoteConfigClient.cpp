@@ -1,4 +1,5 @@
 #include "platform/DesktopRemoteConfigClient.h"
+#include "engine/JsonUtil.h"
 
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -20,7 +21,7 @@ nlohmann::json ReadObject(const std::filesystem::path& file)
     auto text = ServiceBehaviour::ReadSmallFile(file, WHO);
     if (!text)
         return nullptr;
-    auto document = nlohmann::json::parse(*text, nullptr, false);
+    auto document = engine::ParseJson(*text);
     if (document.is_object())
         return document;
     engine::Log::Warning(std::string("[") + WHO + "] \"" + file.string() + "\" ignored, it is not one JSON object");

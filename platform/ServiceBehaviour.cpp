@@ -1,4 +1,5 @@
 #include "platform/ServiceBehaviour.h"
+#include "engine/JsonUtil.h"
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -91,7 +92,7 @@ json ServiceBehaviour::Section(std::string_view service)
         engine::Log::Info("[ServiceBehaviour] Section(): no \"" + file.string() + "\", the desktop " + std::string(service) + " use their defaults");
         return json::object();
     }
-    json all = json::parse(*text, nullptr, false);
+    json all = engine::ParseJson(*text);
     if (all.is_discarded() || !all.is_object()) {
         engine::Log::Warning("[ServiceBehaviour] Section(): \"" + file.string() + "\" is not a JSON object, the desktop " + std::string(service) + " use their defaults");
         return json::object();

@@ -66,9 +66,9 @@ std::shared_ptr<Material> LoadMaterial(const std::filesystem::path& file, const 
             Log::Warning("[Material] Load(): \"" + path + "\" has a malformed tint");
     }
     if (auto floats = data.find("floats"); floats != data.end() && floats->is_object())
-        for (auto& [name, value] : floats->items())
-            if (float number = 0; ReadJsonNumber(value, number, [&] { return "[Material] Load(): \"" + path + "\" float \"" + name + "\""; }))
-                material->SetFloat(name, number);
+        for (auto& item : floats->items())
+            if (float number = 0; ReadJsonNumber(item.value(), number, [&] { return "[Material] Load(): \"" + path + "\" float \"" + item.key() + "\""; }))
+                material->SetFloat(item.key(), number);
     if (auto colors = data.find("colors"); colors != data.end() && colors->is_object())
         for (auto& [name, value] : colors->items())
             if (auto c = ReadColor(value))

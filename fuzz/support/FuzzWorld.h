@@ -2,6 +2,7 @@
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,9 +16,14 @@
 // and logs kept off the console (every input logs its complaints, which would be most of the time spent).
 namespace fuzz {
 
+// In memory where the machine has it: the preference store syncs its file on every save.
 inline const std::filesystem::path& WorkDir()
 {
-    static const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tandeo-fuzz-" + std::to_string(getpid()));
+    static const std::filesystem::path dir = [] {
+        std::error_code ec;
+        auto base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+        return base / ("tandeo-fuzz-" + std::to_string(getpid()));
+    }();
     return dir;
 }
 
@@ -40,6 +46,9 @@ inline void StartEngine()
         std::filesystem::remove_all(WorkDir(), ec);
     });
 }
+
+// Every input ends with no object left: none may outlive the engine's state at exit.
+inline void EndInput() { engine::SceneManager::Reset(); }
 
 // Writes a file under the resource folder and forgets what was loaded before.
 inline void WriteResource(const std::string& relative, std::string_view bytes)

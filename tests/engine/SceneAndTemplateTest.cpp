@@ -217,3 +217,12 @@ TEST_F(SceneAndTemplateTest, FieldsOfTheWrongJsonTypeNeverThrow)
     EXPECT_EQ(go->GetComponent<Linker>()->Label, "");
     EXPECT_EQ(go->ChildCount(), 1);
 }
+
+TEST_F(SceneAndTemplateTest, AFileIsReadWholeOnlyUpToTheLimit)
+{
+    // A device never ends; its claimed size is nothing.
+    EXPECT_EQ(engine::Resources::ReadText("/dev/zero"), std::nullopt);
+    EXPECT_TRUE(Logs.Contains("[Resources] ReadText(): \"/dev/zero\" is larger than 64 MiB and was not read"));
+    Files->Write("Configs/Empty.txt", "");
+    EXPECT_EQ(engine::Resources::ReadText(DataDir / "res" / "Configs/Empty.txt"), "");
+}

@@ -80,7 +80,7 @@ TEST_F(CoroutinerTest, FrameDelaysAndEndOfFrameKeepTheirFrames)
 {
     int renders = 0;
     int rendersBeforeEndOfFrame = -1;
-    engine::App::AddHook(engine::FramePhase::Render, [&] { ++renders; });
+    auto counting = engine::App::AddHook(engine::FramePhase::Render, [&] { ++renders; });
     InFrame(3, [&] {
         MyCoroutiner::ExcuteAfterDelayFrame(1, Record("one"));
         MyCoroutiner::ExcuteAfterDelayFrame(2, Record("two"));

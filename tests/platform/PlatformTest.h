@@ -2,17 +2,15 @@
 #include "support/EngineTest.h"
 
 #include "engine/Application.h"
-#include "engine/Input.h"
 #include "engine/render/Display.h"
 #include "platform/ServiceBehaviour.h"
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 
-// A fresh engine on a headless display, with helpers to write the behaviour file and to tap.
+// A fresh engine on a headless display, with helpers to write and read the service files.
 class PlatformTest : public EngineTest {
 protected:
     static constexpr int WIDTH = 640;
@@ -41,29 +39,6 @@ protected:
     {
         std::ifstream in(platform::ServiceBehaviour::Folder() / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    void Tap(glm::vec2 at)
-    {
-        engine::Input::InjectPointerDown(at);
-        Step();
-        engine::Input::InjectPointerUp(at);
-        Step();
-    }
-
-    void PressBack()
-    {
-        engine::Input::InjectKeyDown(engine::KeyCode::Escape);
-        Step();
-        engine::Input::InjectKeyUp(engine::KeyCode::Escape);
-        Step();
-    }
-
-    bool StepUntil(const std::function<bool()>& done, int limit = 600)
-    {
-        for (int i = 0; i < limit && !done(); ++i)
-            Step();
-        return done();
     }
 
     // Under the build folder, for a person to look at.

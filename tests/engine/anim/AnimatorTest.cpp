@@ -214,7 +214,7 @@ TEST_F(AnimatorTest, AdvancesOnlyWhileEnabledOnAnActiveObject)
 TEST_F(AnimatorTest, StatePlayedDuringAFrameAdvancesFromTheNext)
 {
     Animator* animator = AddAnimator(Root);
-    App::AddHook(FramePhase::EventSystem, [&] {
+    auto playing = App::AddHook(FramePhase::EventSystem, [&] {
         if (Time::FrameCount() == 1)
             animator->Play("Show");
     });

@@ -94,22 +94,6 @@ protected:
         return std::make_shared<NoteOverlay>(std::move(name), fullScreen, takesBack, Notes);
     }
 
-    void PressBack()
-    {
-        Input::InjectKeyDown(KeyCode::Escape);
-        Step();
-        Input::InjectKeyUp(KeyCode::Escape);
-        Step();
-    }
-
-    void Tap(glm::vec2 at)
-    {
-        Input::InjectPointerDown(at);
-        Step();
-        Input::InjectPointerUp(at);
-        Step();
-    }
-
     // A canvas over the whole screen with the game's behaviour on a raycast target.
     Game* MakeGame()
     {
@@ -137,7 +121,7 @@ TEST_F(OverlayTest, FullScreenOverlayStopsGameTimeWhileFramesGoOn)
     animator->SetController(Resources::Load<AnimatorController>("Tests/Anim/Popup"));
     animator->Play("Show");
     int pauses = 0;
-    auto listening = App::AddPauseListener([&](bool) { ++pauses; });
+    auto counting = App::AddPauseListener([&](bool) { ++pauses; });
     Step(6, 0.05); // 0.3 s of everything
 
     auto overlay = Make("Ad", true);
@@ -317,7 +301,7 @@ TEST_F(OverlayTest, LayoutSeesTheCanvasFittedInTheSameFrame)
     EXPECT_FLOAT_EQ(cell->GetRect().Width, WIDTH);
     const int height = engine::Screen::Height();
     bool resize = true;
-    App::AddHook(FramePhase::Animators, [&] {
+    auto narrowing = App::AddHook(FramePhase::Animators, [&] {
         if (std::exchange(resize, false))
             engine::Screen::SetSize(400, height);
     });
