@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/JsonAsset.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Display.h"

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 
 #include <fstream>
@@ -90,6 +91,14 @@ const bool sBuiltIns = [] {
 void Resources::AddLoader(std::type_index type, std::vector<std::string> extensions, Loader load)
 {
     S().Loaders[type] = LoaderEntry { std::move(extensions), std::move(load) };
+}
+
+void Resources::AddJsonLoader(std::type_index type, std::vector<std::string> extensions, JsonParser parse)
+{
+    AddLoader(type, std::move(extensions), [parse = std::move(parse)](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {
+        auto text = ReadText(file);
+        return text ? parse(nlohmann::json::parse(*text, nullptr, false), path) : nullptr;
+    });
 }
 
 std::string Resources::StripExtension(std::string_view path)

@@ -1,4 +1,5 @@
 #include "engine/SceneManager.h"
+#include "engine/JsonAsset.h"
 
 #include "engine/Lifecycle.h"
 #include "engine/Transform.h"

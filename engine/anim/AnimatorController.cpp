@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+#include "engine/JsonAsset.h"
 
 // Reading the configuration records: a field that is absent or of the wrong type keeps its default,
 // since the assets are edited by hand.

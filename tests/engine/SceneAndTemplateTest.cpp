@@ -6,6 +6,7 @@
 #include "engine/Registry.h"
 #include "engine/RectTransform.h"
 #include "engine/Template.h"
+#include "engine/JsonAsset.h"
 
 namespace {
 int gAwakes = 0;
