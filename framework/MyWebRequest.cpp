@@ -1,11 +1,11 @@
 #include "framework/MyWebRequest.h"
 
 #include "engine/MainThread.h"
+#include "engine/SharedLibrary.h"
 
 #include <algorithm>
 #include <cctype>
 #include <curl/curl.h>
-#include <mutex>
 
 namespace MyClasses {
 
@@ -21,6 +21,38 @@ struct Sink {
     std::string Body;
     size_t MaxBytes;
 };
+
+// libcurl and the libraries it needs are loaded by the first download, not at start.
+struct CurlLibrary {
+    decltype(&curl_global_init) GlobalInit { nullptr };
+    decltype(&curl_easy_init) EasyInit { nullptr };
+    decltype(&curl_easy_cleanup) EasyCleanup { nullptr };
+    decltype(&curl_easy_setopt) SetOpt { nullptr };
+    decltype(&curl_easy_perform) Perform { nullptr };
+    decltype(&curl_easy_strerror) StrError { nullptr };
+};
+
+// Null when the library cannot be loaded; the reason goes to `error`.
+const CurlLibrary* Curl(std::string& error)
+{
+    static engine::SharedLibrary library(TANDEO_CURL_LIBRARY);
+    static const CurlLibrary* curl = [] () -> const CurlLibrary* {
+        static CurlLibrary api;
+        library.Bind(api.GlobalInit, "curl_global_init");
+        library.Bind(api.EasyInit, "curl_easy_init");
+        library.Bind(api.EasyCleanup, "curl_easy_cleanup");
+        library.Bind(api.SetOpt, "curl_easy_setopt");
+        library.Bind(api.Perform, "curl_easy_perform");
+        library.Bind(api.StrError, "curl_easy_strerror");
+        if (!library.IsOpen())
+            return nullptr;
+        api.GlobalInit(CURL_GLOBAL_DEFAULT);
+        return &api;
+    }();
+    if (!curl)
+        error = "the download library could not be loaded: " + library.Error();
+    return curl;
+}
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user)
 {
@@ -48,13 +80,14 @@ bool MyWebRequest::IsAllowedAddress(std::string_view url)
 
 std::optional<std::string> MyWebRequest::Download(const std::string& url, size_t maxBytes, std::string& error)
 {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     if (!IsAllowedAddress(url)) {
         error = "only http, https and file addresses are loaded";
         return std::nullopt;
     }
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const CurlLibrary* api = Curl(error);
+    if (!api)
+        return std::nullopt;
+    std::unique_ptr<CURL, decltype(api->EasyCleanup)> curl(api->EasyInit(), api->EasyCleanup);
     if (!curl) {
         error = "the download could not start";
         return std::nullopt;
@@ -62,24 +95,24 @@ std::optional<std::string> MyWebRequest::Download(const std::string& url, size_t
     Sink sink { {}, maxBytes };
     char message[CURL_ERROR_SIZE] = "";
     CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    api->SetOpt(h, CURLOPT_URL, url.c_str());
+    api->SetOpt(h, CURLOPT_PROTOCOLS_STR, "http,https,file");
     // A web server may redirect to another web address, never to a local file.
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 20L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 30L);
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
-    CURLcode code = curl_easy_perform(h);
+    api->SetOpt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api->SetOpt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    api->SetOpt(h, CURLOPT_MAXREDIRS, 5L);
+    api->SetOpt(h, CURLOPT_FAILONERROR, 1L);
+    api->SetOpt(h, CURLOPT_NOSIGNAL, 1L);
+    api->SetOpt(h, CURLOPT_CONNECTTIMEOUT, 20L);
+    api->SetOpt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    api->SetOpt(h, CURLOPT_LOW_SPEED_TIME, 30L);
+    api->SetOpt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    api->SetOpt(h, CURLOPT_WRITEFUNCTION, &AppendBody);
+    api->SetOpt(h, CURLOPT_WRITEDATA, &sink);
+    api->SetOpt(h, CURLOPT_ERRORBUFFER, message);
+    CURLcode code = api->Perform(h);
     if (code != CURLE_OK) {
-        error = message[0] ? message : curl_easy_strerror(code);
+        error = message[0] ? message : api->StrError(code);
         return std::nullopt;
     }
     return std::move(sink.Body);
