@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/Template.h"
 #include "framework/MyPrivateCoroutiner.h"
 #include "framework/MyWebRequest.h"
 

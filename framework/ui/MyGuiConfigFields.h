@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/JsonAsset.h"
 #include "engine/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -6,7 +7,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-#include "engine/JsonAsset.h"
 
 // Reading the configuration records: a field that is absent or of the wrong type keeps its default,
 // since the assets are edited by hand.

@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "engine/JsonAsset.h"
 #include "support/ResourceDir.h"
 
 #include "engine/Behaviour.h"
@@ -6,7 +7,6 @@
 #include "engine/Registry.h"
 #include "engine/RectTransform.h"
 #include "engine/Template.h"
-#include "engine/JsonAsset.h"
 
 namespace {
 int gAwakes = 0;
