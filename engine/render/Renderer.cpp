@@ -230,18 +230,19 @@ void RecordGraphic(Graphic& graphic, const glm::mat4& world, const DrawState& st
 
 bool HasAlphaMask(const Graphic& g) { return g.GetMaterial() && g.GetMaterial()->MaterialKind == Material::Kind::AlphaMask; }
 
-class TreeDrawer {
+// Walks a canvas's tree into the frame's draw list, in hierarchy order.
+class TreeRecorder {
 public:
-    explicit TreeDrawer(Canvas& canvas) : _canvas(canvas) { }
+    explicit TreeRecorder(Canvas& canvas) : _canvas(canvas) { }
 
-    void Draw(GameObject* go, const glm::mat4& parentWorld, DrawState st, bool maskHandled = false);
+    void Record(GameObject* go, const glm::mat4& parentWorld, DrawState st, bool maskHandled = false);
 
 private:
-    void DrawAlphaMasked(GameObject* go, Graphic& maskGraphic, const glm::mat4& parentWorld, const glm::mat4& world, const DrawState& st);
+    void RecordAlphaMasked(GameObject* go, Graphic& maskGraphic, const glm::mat4& parentWorld, const glm::mat4& world, const DrawState& st);
     Canvas& _canvas;
 };
 
-void TreeDrawer::Draw(GameObject* go, const glm::mat4& parentWorld, DrawState st, bool maskHandled)
+void TreeRecorder::Record(GameObject* go, const glm::mat4& parentWorld, DrawState st, bool maskHandled)
 {
     if (!go->ActiveInHierarchy())
         return;
@@ -256,7 +257,7 @@ void TreeDrawer::Draw(GameObject* go, const glm::mat4& parentWorld, DrawState st
     if (!maskHandled)
         for (auto* g : graphics)
             if (HasAlphaMask(*g)) {
-                DrawAlphaMasked(go, *g, parentWorld, world, st);
+                RecordAlphaMasked(go, *g, parentWorld, world, st);
                 return;
             }
     auto* mask = go->GetComponent<Mask>();
@@ -271,7 +272,7 @@ void TreeDrawer::Draw(GameObject* go, const glm::mat4& parentWorld, DrawState st
             return;
     }
     for (int i = 0; i < go->ChildCount(); ++i)
-        Draw(go->Child(i), world, st);
+        Record(go->Child(i), world, st);
 }
 
 SDL_Texture* AcquireLayer(int depth)
@@ -292,7 +293,7 @@ SDL_Texture* AcquireLayer(int depth)
 
 // The subtree goes to a layer; the mask's alpha is multiplied into the layer (inverted when asked),
 // and the layer is laid over what is below. Only the mask rect shows unless the mask is inverted.
-void TreeDrawer::DrawAlphaMasked(GameObject* go, Graphic& maskGraphic, const glm::mat4& parentWorld, const glm::mat4& world, const DrawState& st)
+void TreeRecorder::RecordAlphaMasked(GameObject* go, Graphic& maskGraphic, const glm::mat4& parentWorld, const glm::mat4& world, const DrawState& st)
 {
     auto& s = S();
     const Material& material = *maskGraphic.GetMaterial();
@@ -310,14 +311,14 @@ void TreeDrawer::DrawAlphaMasked(GameObject* go, Graphic& maskGraphic, const glm
         inner.Clipping = Intersect(inner.Clipping, Rounded(maskBox));
     SDL_Texture* maskNative = maskTexture ? maskTexture->Native() : nullptr;
     if (!Renderer::AlphaMaskSupported() || !maskNative) {
-        Draw(go, parentWorld, inner, true);
+        Record(go, parentWorld, inner, true);
         return;
     }
     SDL_Rect area = *Intersect(st.Clipping, Rounded(PixelBox(r, st.ToPixels * world)));
     if (area.w <= 0 || area.h <= 0)
         return;
     if (!AcquireLayer(s.LayerDepth)) {
-        Draw(go, parentWorld, inner, true);
+        Record(go, parentWorld, inner, true);
         return;
     }
     DrawOp open;
@@ -328,7 +329,7 @@ void TreeDrawer::DrawAlphaMasked(GameObject* go, Graphic& maskGraphic, const glm
 
     inner.Clipping = Intersect(inner.Clipping, area);
     ++s.LayerDepth;
-    Draw(go, parentWorld, inner, true);
+    Record(go, parentWorld, inner, true);
     --s.LayerDepth;
 
     DrawOp close;
@@ -429,7 +430,7 @@ Clip InheritedClip(const Canvas& canvas, const glm::mat4& toPixels)
     return clip;
 }
 
-void DrawCanvas(Canvas& canvas)
+void RecordCanvas(Canvas& canvas)
 {
     DrawState st;
     st.ToPixels = CanvasToPixels(canvas);
@@ -439,7 +440,7 @@ void DrawCanvas(Canvas& canvas)
     GameObject* go = canvas.GetGameObject();
     Transform* parent = go->GetTransform()->Parent();
     st.Alpha = go->Parent() ? CanvasGroup::EffectiveAlpha(go->Parent()) : 1.0f;
-    TreeDrawer(canvas).Draw(go, parent ? parent->LocalToWorldMatrix() : glm::mat4(1.0f), st);
+    TreeRecorder(canvas).Record(go, parent ? parent->LocalToWorldMatrix() : glm::mat4(1.0f), st);
 }
 
 const bool sHooked = [] {
@@ -477,7 +478,7 @@ void Renderer::DrawFrame()
     list.ClearColor = display ? display->ClearColor() : glm::vec4(0.0f);
     SDL_GetRendererOutputSize(s.Target, &list.Width, &list.Height);
     for (auto* canvas : Canvas::InDrawOrder())
-        DrawCanvas(*canvas);
+        RecordCanvas(*canvas);
 
     s.LastFrameDrawn = !(s.DrawnValid && display && display->KeepsFrame() && list.Same(s.Drawn));
     if (!s.LastFrameDrawn) {
