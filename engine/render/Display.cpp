@@ -128,6 +128,8 @@ int Display::OnEvent(void* self, SDL_Event* event)
     auto* display = static_cast<Display*>(self);
     if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED && event->window.windowID == SDL_GetWindowID(display->_window))
         display->SyncSize();
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        ++display->_frameLosses;
     return 0;
 }
 

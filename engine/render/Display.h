@@ -2,6 +2,7 @@
 #include "engine/SdlHandles.h"
 #include "engine/render/RendererTexture.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     // Whether the last drawn frame stays as it is until the next one is drawn, so that a frame with
     // nothing new need not be drawn again.
     bool KeepsFrame() const { return _headless || _frame; }
+    // Counts the times the driver lost the frame's pixels (render targets or the device reset).
+    uint64_t FrameLosses() const { return _frameLosses; }
 
     // Follows a resized window, points the renderer at the frame and clears it.
     void BeginFrame();
@@ -77,6 +80,7 @@ private:
     SurfacePtr _canvas; // headless pixels
     RendererTexture _frame; // windowed off-screen frame
     glm::vec4 _clearColor { 0.0f, 0.0f, 0.0f, 1.0f };
+    uint64_t _frameLosses { 0 };
 };
 
 } // namespace engine

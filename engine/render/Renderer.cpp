@@ -65,6 +65,7 @@ struct DrawOp {
 
 struct DrawList {
     const Display* Target { nullptr };
+    uint64_t FrameLosses { 0 };
     int Width { 0 }, Height { 0 };
     uint64_t Generation { 0 };
     glm::vec4 ClearColor { 0.0f };
@@ -84,7 +85,7 @@ struct DrawList {
             return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r && a.color.g == b.color.g
                 && a.color.b == b.color.b && a.color.a == b.color.a && a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
         };
-        return Target == o.Target && Width == o.Width && Height == o.Height && Generation == o.Generation && ClearColor == o.ClearColor
+        return Target == o.Target && FrameLosses == o.FrameLosses && Width == o.Width && Height == o.Height && Generation == o.Generation && ClearColor == o.ClearColor
             && std::equal(Ops.begin(), Ops.end(), o.Ops.begin(), o.Ops.end(), [](const DrawOp& a, const DrawOp& b) { return a.Same(b); })
             && std::equal(Vertices.begin(), Vertices.end(), o.Vertices.begin(), o.Vertices.end(), sameVertex) && Indices == o.Indices;
     }
@@ -474,6 +475,7 @@ void Renderer::DrawFrame()
     DrawList& list = s.Recording;
     list.Clear();
     list.Target = display;
+    list.FrameLosses = display ? display->FrameLosses() : 0;
     list.Generation = RenderContext::Generation();
     list.ClearColor = display ? display->ClearColor() : glm::vec4(0.0f);
     SDL_GetRendererOutputSize(s.Target, &list.Width, &list.Height);
