@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "app/CommandLine.h"
 #include "engine/Input.h"
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"

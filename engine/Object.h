@@ -64,4 +64,10 @@ private:
     std::shared_ptr<ObjectLink> _link;
 };
 
+// Detaches the object (a game object with its children and components) at once and frees it at the end
+// of the frame; handles read as null from now on.
+void Destroy(Object* object);
+// The same, freed now.
+void DestroyImmediate(Object* object);
+
 } // namespace engine

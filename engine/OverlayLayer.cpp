@@ -7,6 +7,7 @@
 #include "engine/OverlayPainter.h"
 #include "engine/Time.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <vector>
@@ -59,6 +60,11 @@ void TakeInput()
 {
     auto live = Live();
     RefreshSuspension();
+    // Overlays draw over the canvases each frame, and the frame after the last one leaves must wipe it.
+    static bool drewLastFrame = false;
+    if (!live.empty() || drewLastFrame)
+        Renderer::RedrawNextFrame();
+    drewLastFrame = !live.empty();
     if (live.empty())
         return;
     OfferBackKey(live);

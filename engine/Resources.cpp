@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include "engine/JsonUtil.h"
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 
 #include <fstream>
@@ -102,6 +103,14 @@ const bool sBuiltIns = [] {
 void Resources::AddLoader(std::type_index type, std::vector<std::string> extensions, Loader load)
 {
     S().Loaders[type] = LoaderEntry { std::move(extensions), std::move(load) };
+}
+
+void Resources::AddJsonLoader(std::type_index type, std::vector<std::string> extensions, JsonParser parse)
+{
+    AddLoader(type, std::move(extensions), [parse = std::move(parse)](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {
+        auto text = ReadText(file);
+        return text ? parse(ParseJson(*text), path) : nullptr;
+    });
 }
 
 std::string Resources::StripExtension(std::string_view path)

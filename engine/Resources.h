@@ -1,13 +1,13 @@
 #pragma once
+#include "engine/Asset.h"
 #include "engine/AsyncOperation.h"
 #include "engine/FieldVisitor.h"
-#include "engine/JsonUtil.h"
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,27 +16,10 @@
 
 namespace engine {
 
-// Anything loaded by resource path; the path is how templates and copies refer to it.
-class Asset {
-public:
-    virtual ~Asset() = default;
-    const std::string& Path() const { return _path; }
-    void SetPath(std::string path) { _path = std::move(path); }
-
-private:
-    std::string _path;
-};
-
 // Plain text (tables, word lists).
 class TextAsset : public Asset {
 public:
     std::string Text;
-};
-
-// A configuration record or any JSON document.
-class JsonAsset : public Asset {
-public:
-    nlohmann::json Data;
 };
 
 // Typed loads by path under the resource folders, without extension ("Templates/Gui/Popups/PopupX").
@@ -45,6 +28,7 @@ public:
 class Resources {
 public:
     using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& path)>;
+    using JsonParser = std::function<std::shared_ptr<Asset>(const nlohmann::json& document, const std::string& path)>;
 
     template<class T>
     static void RegisterLoader(std::vector<std::string> extensions, std::function<std::shared_ptr<T>(const std::filesystem::path&, const std::string&)> load)
@@ -57,9 +41,8 @@ public:
     template<class T>
     static void RegisterJsonLoader(std::vector<std::string> extensions, std::function<std::shared_ptr<T>(const nlohmann::json&, const std::string&)> parse)
     {
-        RegisterLoader<T>(std::move(extensions), [parse = std::move(parse)](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<T> {
-            auto text = ReadText(file);
-            return text ? parse(ParseJson(*text), path) : nullptr;
+        AddJsonLoader(typeid(T), std::move(extensions), [parse = std::move(parse)](const nlohmann::json& document, const std::string& path) -> std::shared_ptr<Asset> {
+            return parse(document, path);
         });
     }
 
@@ -112,6 +95,8 @@ public:
 
 private:
     static void AddLoader(std::type_index type, std::vector<std::string> extensions, Loader load);
+    // Kept out of line so that this header needs only the JSON forward declarations.
+    static void AddJsonLoader(std::type_index type, std::vector<std::string> extensions, JsonParser parse);
 };
 
 template<class A>

@@ -1,5 +1,6 @@
 #include "engine/SceneManager.h"
 
+#include "engine/JsonAsset.h"
 #include "engine/Lifecycle.h"
 #include "engine/Transform.h"
 #include "engine/Log.h"

@@ -1,47 +1,20 @@
 #pragma once
+#include "engine/Instantiate.h"
 #include "engine/Resources.h"
 
-namespace engine {
+#include <nlohmann/json.hpp>
 
-class GameObject;
-class Transform;
+namespace engine {
 
 // An object tree as JSON: {"name", "active", "layer", "components": [{"type", fields...}], "children": [...]}.
 // A node {"template": "Templates/X", ...} stands for a copy of that template, with its name, active flag
 // and component fields overridden by the node. A field {"ref": "Child/Grandchild"} points at an object of
 // the same tree by its path of names from the tree's root ("" is the root); "index" picks among several
 // components of the field's type on that object.
+// Only code that reads or writes the tree includes this; copying one needs engine/Instantiate.h alone.
 class Template : public Asset {
 public:
     nlohmann::json Root;
 };
-
-// Copies: placed under `parent` (or at the root of the active scene) with their local values, or with the
-// world position kept when asked; Awake and OnEnable run for the whole copy once it is in place.
-GameObject* Instantiate(const Template& source, Transform* parent = nullptr, bool worldPositionStays = false);
-GameObject* Instantiate(const std::shared_ptr<Template>& source, Transform* parent = nullptr, bool worldPositionStays = false);
-// A deep copy of a live object; references inside its tree are remapped to the copy, others kept.
-GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
-// Copies the component's object and returns the copy's matching component.
-template<class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(T* original, Transform* parent = nullptr, bool worldPositionStays = false);
-
-void Destroy(Object* object);
-void DestroyImmediate(Object* object);
-
-namespace detail {
-Component* MatchingComponent(GameObject* copy, const Component* original);
-}
-
-template<class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(T* original, Transform* parent, bool worldPositionStays)
-{
-    if (!original)
-        return nullptr;
-    GameObject* copy = Instantiate(original->GetGameObject(), parent, worldPositionStays);
-    return static_cast<T*>(detail::MatchingComponent(copy, original));
-}
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/Template.h"
 #include "framework/MyPrivateCoroutiner.h"
 #include "framework/MyWebRequest.h"
 

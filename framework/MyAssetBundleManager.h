@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Routine.h"
-#include "engine/Template.h"
+#include "engine/Instantiate.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,7 @@
 #include "framework/MyPool.h"
 
 #include "engine/Log.h"
+#include "engine/Template.h"
 #include "engine/Transform.h"
 #include "framework/MyExtension.h"
 #include "framework/MyPooledObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/GameObject.h"
-#include "engine/Template.h"
+#include "engine/Instantiate.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #include "framework/MyPoolManager.h"
 
 #include "engine/Registry.h"
+#include "engine/Template.h"
 #include "engine/Transform.h"
 #include "framework/MyComponentSingleton.h"
 #include "framework/MyPooledObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Behaviour.h"
-#include "engine/Template.h"
+#include "engine/Instantiate.h"
 #include "framework/MyPool.h"
 
 #include <map>

@@ -1,5 +1,6 @@
 #include "framework/MyResourceManager.h"
 
+#include "engine/Template.h"
 #include "engine/render/SpriteAtlas.h"
 
 #include "engine/Log.h"

@@ -2,7 +2,7 @@
 #include <map>
 #include <optional>
 #include "engine/Routine.h"
-#include "engine/Template.h"
+#include "engine/Instantiate.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/MainThread.h"
+#include "engine/SharedLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,6 +45,50 @@ struct Sink {
     size_t MaxBytes;
 };
 
+// libcurl and the libraries it needs are loaded by the first download, not at start.
+struct CurlLibrary {
+    decltype(&curl_global_init) GlobalInit { nullptr };
+    decltype(&curl_easy_init) EasyInit { nullptr };
+    decltype(&curl_easy_cleanup) EasyCleanup { nullptr };
+    decltype(&curl_easy_setopt) SetOpt { nullptr };
+    decltype(&curl_easy_strerror) StrError { nullptr };
+    decltype(&curl_multi_init) MultiInit { nullptr };
+    decltype(&curl_multi_cleanup) MultiCleanup { nullptr };
+    decltype(&curl_multi_add_handle) MultiAdd { nullptr };
+    decltype(&curl_multi_remove_handle) MultiRemove { nullptr };
+    decltype(&curl_multi_perform) MultiPerform { nullptr };
+    decltype(&curl_multi_poll) MultiPoll { nullptr };
+    decltype(&curl_multi_info_read) MultiInfoRead { nullptr };
+};
+
+// Null when the library cannot be loaded; the reason goes to `error`.
+const CurlLibrary* Curl(std::string& error)
+{
+    static engine::SharedLibrary library(TANDEO_CURL_LIBRARY);
+    static const CurlLibrary* curl = []() -> const CurlLibrary* {
+        static CurlLibrary api;
+        library.Bind(api.GlobalInit, "curl_global_init");
+        library.Bind(api.EasyInit, "curl_easy_init");
+        library.Bind(api.EasyCleanup, "curl_easy_cleanup");
+        library.Bind(api.SetOpt, "curl_easy_setopt");
+        library.Bind(api.StrError, "curl_easy_strerror");
+        library.Bind(api.MultiInit, "curl_multi_init");
+        library.Bind(api.MultiCleanup, "curl_multi_cleanup");
+        library.Bind(api.MultiAdd, "curl_multi_add_handle");
+        library.Bind(api.MultiRemove, "curl_multi_remove_handle");
+        library.Bind(api.MultiPerform, "curl_multi_perform");
+        library.Bind(api.MultiPoll, "curl_multi_poll");
+        library.Bind(api.MultiInfoRead, "curl_multi_info_read");
+        if (!library.IsOpen())
+            return nullptr;
+        api.GlobalInit(CURL_GLOBAL_DEFAULT);
+        return &api;
+    }();
+    if (!curl)
+        error = "the download library could not be loaded: " + library.Error();
+    return curl;
+}
+
 size_t AppendBody(char* data, size_t size, size_t count, void* user)
 {
     auto* sink = static_cast<Sink*>(user);
@@ -54,49 +99,49 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user)
     return bytes;
 }
 
-void SetOptions(CURL* h, const std::string& url, const MyWebRequest::Limits& limits, Sink& sink, char* message)
+void SetOptions(const CurlLibrary& api, CURL* h, const std::string& url, const MyWebRequest::Limits& limits, Sink& sink, char* message)
 {
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    api.SetOpt(h, CURLOPT_URL, url.c_str());
+    api.SetOpt(h, CURLOPT_PROTOCOLS_STR, "http,https,file");
     // A web server may redirect to another web address, never to a local file.
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    api.SetOpt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.SetOpt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    api.SetOpt(h, CURLOPT_MAXREDIRS, 5L);
+    api.SetOpt(h, CURLOPT_FAILONERROR, 1L);
+    api.SetOpt(h, CURLOPT_NOSIGNAL, 1L);
     // A cancelled download does not wait for a name lookup in progress.
-    curl_easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<int64_t>(1, limits.ConnectTimeout.count())));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(1, limits.Deadline.count())));
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.MaxBytes));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
+    api.SetOpt(h, CURLOPT_QUICK_EXIT, 1L);
+    api.SetOpt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<int64_t>(1, limits.ConnectTimeout.count())));
+    api.SetOpt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(1, limits.Deadline.count())));
+    api.SetOpt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.MaxBytes));
+    api.SetOpt(h, CURLOPT_WRITEFUNCTION, &AppendBody);
+    api.SetOpt(h, CURLOPT_WRITEDATA, &sink);
+    api.SetOpt(h, CURLOPT_ERRORBUFFER, message);
 }
 
 // Runs the transfer in short steps so that a cancel is seen at once, whatever the network does.
-CURLcode Perform(CURL* h, const MyWebRequest::CancelFlag& cancel, bool& cancelled)
+CURLcode Perform(const CurlLibrary& api, CURL* h, const MyWebRequest::CancelFlag& cancel, bool& cancelled)
 {
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
-    if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK)
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(api.MultiInit(), api.MultiCleanup);
+    if (!multi || api.MultiAdd(multi.get(), h) != CURLM_OK)
         return CURLE_FAILED_INIT;
     int running = 1;
     CURLcode result = CURLE_OK;
     while (running) {
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+        if (api.MultiPerform(multi.get(), &running) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             break;
         }
         cancelled = cancel->load();
         if (!running || cancelled)
             break;
-        curl_multi_poll(multi.get(), nullptr, 0, POLL_MS, nullptr);
+        api.MultiPoll(multi.get(), nullptr, 0, POLL_MS, nullptr);
     }
     int left = 0;
-    while (CURLMsg* done = curl_multi_info_read(multi.get(), &left))
+    while (CURLMsg* done = api.MultiInfoRead(multi.get(), &left))
         if (done->msg == CURLMSG_DONE)
             result = done->data.result;
-    curl_multi_remove_handle(multi.get(), h);
+    api.MultiRemove(multi.get(), h);
     return result;
 }
 
@@ -136,28 +181,29 @@ void MyWebRequest::CancelAll()
 
 std::optional<std::string> MyWebRequest::Download(const std::string& url, const Limits& limits, std::string& error, const CancelFlag& cancel)
 {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     if (!IsAllowedAddress(url)) {
         error = "only http, https and file addresses are loaded";
         return std::nullopt;
     }
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const CurlLibrary* api = Curl(error);
+    if (!api)
+        return std::nullopt;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(api->EasyInit(), api->EasyCleanup);
     if (!curl) {
         error = "the download could not start";
         return std::nullopt;
     }
     Sink sink { {}, limits.MaxBytes };
     char message[CURL_ERROR_SIZE] = "";
-    SetOptions(curl.get(), url, limits, sink, message);
+    SetOptions(*api, curl.get(), url, limits, sink, message);
     bool cancelled = false;
-    CURLcode code = Perform(curl.get(), cancel ? cancel : NewCancelFlag(), cancelled);
+    CURLcode code = Perform(*api, curl.get(), cancel ? cancel : NewCancelFlag(), cancelled);
     if (cancelled) {
         error = "the download was cancelled";
         return std::nullopt;
     }
     if (code != CURLE_OK) {
-        error = message[0] ? message : curl_easy_strerror(code);
+        error = message[0] ? message : api->StrError(code);
         return std::nullopt;
     }
     return std::move(sink.Body);

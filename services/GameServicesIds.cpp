@@ -1,5 +1,6 @@
 #include "services/GameServicesIds.h"
 
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 

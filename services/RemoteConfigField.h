@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/JsonUtil.h"
 #include "engine/PlayerPrefs.h"
 
 #include <cstdint>
@@ -51,7 +52,7 @@ public:
         RemoteConfigParse<Record> result;
         if (text.size() > MAX_TEXT_SIZE)
             return result;
-        nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::json json = engine::ParseJson(text);
         if (!json.is_object())
             return result;
         Record record = builtIn;

@@ -1,6 +1,7 @@
 #include "services/RemoteConfigPlatform.h"
 
 #include "engine/Application.h"
+#include "engine/JsonAsset.h"
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -2,9 +2,9 @@
 
 #include "engine/Log.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerLibrary.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace engine {
 
@@ -77,7 +77,7 @@ std::optional<double> ChunkLength(const Mix_Chunk& chunk)
 {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels))
+    if (!MixerLibrary::Get()->QuerySpec(&frequency, &format, &channels))
         return std::nullopt;
     int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     return static_cast<double>(chunk.alen / frameBytes) / frequency;
@@ -90,18 +90,12 @@ const bool sRegistered = [] {
 
 } // namespace
 
-AudioClip::~AudioClip()
-{
-    if (_chunk)
-        Mix_FreeChunk(_chunk);
-}
-
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, const std::string& path)
 {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     std::optional<double> length;
     if (AudioSystem::EnsureOpen()) {
-        clip->_chunk = Mix_LoadWAV(file.c_str());
+        clip->_chunk.reset(MixerLibrary::Get()->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
         if (clip->_chunk)
             length = ChunkLength(*clip->_chunk);
     } else {

@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerLibrary.h"
 
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 
@@ -86,7 +86,7 @@ void AudioSource::Pause()
     _pausedAt = Position();
     _state = State::Paused;
     if (_channel >= 0)
-        Mix_Pause(_channel);
+        MixerLibrary::Get()->Pause(_channel);
 }
 
 void AudioSource::UnPause()
@@ -96,7 +96,7 @@ void AudioSource::UnPause()
     _state = State::Playing;
     _startedAt = AudioSystem::Now() - _pausedAt;
     if (_channel >= 0)
-        Mix_Resume(_channel);
+        MixerLibrary::Get()->Resume(_channel);
     Advance();
 }
 
@@ -150,9 +150,9 @@ void AudioSource::Advance()
         return;
     if (!_mixerStarted) {
         StartMixer();
-    } else if (_loop && !_mixerLooping && _channel >= 0 && !Mix_Playing(_channel)) {
+    } else if (_loop && !_mixerLooping && _channel >= 0 && !MixerLibrary::Get()->Playing(_channel)) {
         // Looping was switched on after a single pass had been handed to the mixer.
-        _mixerLooping = Mix_PlayChannel(_channel, _clip->Chunk(), -1) >= 0;
+        _mixerLooping = MixerLibrary::Get()->PlayChannelTimed(_channel, _clip->Chunk(), -1, -1) >= 0;
     }
 }
 
@@ -166,7 +166,7 @@ void AudioSource::StartMixer()
         return;
     ApplyVolume();
     _mixerLooping = _loop;
-    if (Mix_PlayChannel(_channel, _clip->Chunk(), _loop ? -1 : 0) < 0) {
+    if (MixerLibrary::Get()->PlayChannelTimed(_channel, _clip->Chunk(), _loop ? -1 : 0, -1) < 0) {
         AudioSystem::ReleaseChannel(_channel, false);
         _channel = -1;
     }

@@ -4,9 +4,9 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerLibrary.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 
@@ -41,22 +41,27 @@ bool AudioSystem::EnsureOpen()
     auto& s = S();
     if (s.Status != Device::Unopened)
         return s.Status == Device::Open;
+    const MixerLibrary* mix = MixerLibrary::Get();
+    if (!mix) {
+        s.Status = Device::Missing;
+        return false;
+    }
     bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // A fixed format keeps decoded clips valid when the device is closed and opened again.
-    if (!subsystem || Mix_OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    if (!subsystem || mix->OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         Log::Warning(std::string("[Audio] No audio device, sounds are silent: ") + SDL_GetError());
         if (subsystem)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         s.Status = Device::Missing;
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
+    mix->Init(MIX_INIT_OGG);
     // The mixer marks a paused channel with the tick count, so a pause within the first
     // millisecond after start-up would not hold.
     if (SDL_GetTicks64() == 0)
         SDL_Delay(1);
-    s.Held.assign(Mix_AllocateChannels(CHANNEL_STEP), false);
-    Mix_MasterVolume(MixerVolume(s.Volume));
+    s.Held.assign(mix->AllocateChannels(CHANNEL_STEP), false);
+    mix->MasterVolume(MixerVolume(s.Volume));
     s.Status = Device::Open;
     return true;
 }
@@ -67,9 +72,10 @@ void AudioSystem::Close()
 {
     auto& s = S();
     if (s.Status == Device::Open) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-        Mix_Quit();
+        const MixerLibrary* mix = MixerLibrary::Get();
+        mix->HaltChannel(-1);
+        mix->CloseAudio();
+        mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     for (auto* source : s.Sources)
@@ -84,7 +90,7 @@ void AudioSystem::SetVolume(float volume)
 {
     S().Volume = std::clamp(volume, 0.0f, 1.0f);
     if (HasDevice())
-        Mix_MasterVolume(MixerVolume(S().Volume));
+        MixerLibrary::Get()->MasterVolume(MixerVolume(S().Volume));
 }
 
 int AudioSystem::AcquireChannel()
@@ -93,12 +99,12 @@ int AudioSystem::AcquireChannel()
         return -1;
     auto& held = S().Held;
     for (size_t i = 0; i < held.size(); ++i)
-        if (!held[i] && !Mix_Playing(static_cast<int>(i))) {
+        if (!held[i] && !MixerLibrary::Get()->Playing(static_cast<int>(i))) {
             held[i] = true;
             return static_cast<int>(i);
         }
     int first = static_cast<int>(held.size());
-    held.resize(Mix_AllocateChannels(first + CHANNEL_STEP), false);
+    held.resize(MixerLibrary::Get()->AllocateChannels(first + CHANNEL_STEP), false);
     if (static_cast<int>(held.size()) <= first)
         return -1;
     held[first] = true;
@@ -111,7 +117,7 @@ void AudioSystem::ReleaseChannel(int channel, bool halt)
     if (channel < 0 || static_cast<size_t>(channel) >= held.size())
         return;
     if (halt)
-        Mix_HaltChannel(channel);
+        MixerLibrary::Get()->HaltChannel(channel);
     held[channel] = false;
 }
 
@@ -120,7 +126,7 @@ int AudioSystem::ChannelCount() { return static_cast<int>(S().Held.size()); }
 void AudioSystem::SetChannelVolume(int channel, float volume)
 {
     if (channel >= 0 && static_cast<size_t>(channel) < S().Held.size())
-        Mix_Volume(channel, MixerVolume(volume));
+        MixerLibrary::Get()->Volume(channel, MixerVolume(volume));
 }
 
 double AudioSystem::Now() { return Time::UnscaledSeconds(); }

@@ -44,8 +44,9 @@ bool Display::Init(const Options& options)
     _headless = options.Headless;
     int w = std::max(1, options.Width), h = std::max(1, options.Height);
     if (_headless) {
-        _canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        _renderer = _canvas ? SDL_CreateSoftwareRenderer(_canvas) : nullptr;
+        // The software renderer's blitters are fastest onto its native layout.
+        _canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        _renderer = _canvas ? SDL_CreateSoftwareRenderer(_canvas.get()) : nullptr;
         _software = true;
     } else {
         if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -71,13 +72,14 @@ bool Display::Init(const Options& options)
     }
     _width = w;
     _height = h;
+    // The frame target belongs to this renderer's generation, so the renderer is made current first.
+    RenderContext::Set(_renderer);
     if (_window) {
         SyncSize();
         MakeFrameTarget();
         SDL_AddEventWatch(&Display::OnEvent, this);
     }
     Screen::SetSize(_width, _height);
-    RenderContext::Set(_renderer);
     sCurrent = this;
     return true;
 }
@@ -89,16 +91,14 @@ Display::~Display()
     if (sCurrent == this)
         sCurrent = nullptr;
     // Textures uploaded to this renderer die with it; a new generation keeps them from being freed twice.
+    _frame.Reset();
     if (RenderContext::Renderer() == _renderer)
         RenderContext::Set(nullptr);
-    if (_frame)
-        SDL_DestroyTexture(_frame);
     if (_renderer)
         SDL_DestroyRenderer(_renderer);
     if (_window)
         SDL_DestroyWindow(_window);
-    if (_canvas)
-        SDL_FreeSurface(_canvas);
+    _canvas.reset();
     if (_ownsVideo)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -106,15 +106,13 @@ Display::~Display()
 // Without render targets the frame goes straight to the window and can only be read before presenting.
 bool Display::MakeFrameTarget()
 {
-    if (_frame)
-        SDL_DestroyTexture(_frame);
-    _frame = nullptr;
+    _frame.Reset();
     if (!SDL_RenderTargetSupported(_renderer))
         return false;
-    _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    _frame = RendererTexture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height));
     if (_frame)
-        SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
-    return _frame != nullptr;
+        SDL_SetTextureBlendMode(_frame.Get(), SDL_BLENDMODE_NONE);
+    return static_cast<bool>(_frame);
 }
 
 void Display::SyncSize()
@@ -134,6 +132,8 @@ int Display::OnEvent(void* self, SDL_Event* event)
     auto* display = static_cast<Display*>(self);
     if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED && event->window.windowID == SDL_GetWindowID(display->_window))
         display->SyncSize();
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        ++display->_frameLosses;
     return 0;
 }
 
@@ -143,10 +143,10 @@ void Display::BeginFrame()
         SyncSize();
         int fw = 0, fh = 0;
         if (_frame)
-            SDL_QueryTexture(_frame, nullptr, nullptr, &fw, &fh);
+            SDL_QueryTexture(_frame.Get(), nullptr, nullptr, &fw, &fh);
         if (!_frame || fw != _width || fh != _height)
             MakeFrameTarget();
-        SDL_SetRenderTarget(_renderer, _frame);
+        SDL_SetRenderTarget(_renderer, _frame.Get());
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, ToByte(_clearColor.r), ToByte(_clearColor.g), ToByte(_clearColor.b), ToByte(_clearColor.a));
@@ -160,28 +160,24 @@ void Display::Present()
     if (_frame) {
         SDL_SetRenderTarget(_renderer, nullptr);
         SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);
+        SDL_RenderCopy(_renderer, _frame.Get(), nullptr, nullptr);
     }
     SDL_RenderPresent(_renderer);
 }
 
-SDL_Surface* Display::CaptureFrame() const
+SurfacePtr Display::CaptureFrame() const
 {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!out)
         return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     if (_frame)
-        SDL_SetRenderTarget(_renderer, _frame);
+        SDL_SetRenderTarget(_renderer, _frame.Get());
     SDL_Rect all { 0, 0, _width, _height };
     int rc = SDL_RenderReadPixels(_renderer, &all, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
     if (_frame)
         SDL_SetRenderTarget(_renderer, previous);
-    if (rc != 0) {
-        SDL_FreeSurface(out);
-        return nullptr;
-    }
-    return out;
+    return rc == 0 ? std::move(out) : nullptr;
 }
 
 std::optional<glm::u8vec4> Display::ReadPixel(int x, int y) const
@@ -190,7 +186,7 @@ std::optional<glm::u8vec4> Display::ReadPixel(int x, int y) const
         return std::nullopt;
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     if (_frame)
-        SDL_SetRenderTarget(_renderer, _frame);
+        SDL_SetRenderTarget(_renderer, _frame.Get());
     SDL_Rect one { x, _height - 1 - y, 1, 1 };
     Uint8 rgba[4] = { 0, 0, 0, 0 };
     int rc = SDL_RenderReadPixels(_renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
@@ -248,13 +244,12 @@ bool Display::SaveScreenshot(const std::filesystem::path& file) const
         Log::Error("[Display] SaveScreenshot(): no file name was given");
         return false;
     }
-    SDL_Surface* frame = CaptureFrame();
+    SurfacePtr frame = CaptureFrame();
     if (!frame) {
         Log::Error(std::string("[Display] SaveScreenshot(): could not read the frame: ") + SDL_GetError());
         return false;
     }
-    auto png = EncodePng(frame);
-    SDL_FreeSurface(frame);
+    auto png = EncodePng(frame.get());
     if (!png) {
         Log::Error(std::string("[Display] SaveScreenshot(): could not encode the frame: ") + IMG_GetError());
         return false;

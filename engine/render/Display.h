@@ -1,4 +1,8 @@
 #pragma once
+#include "engine/SdlHandles.h"
+#include "engine/render/RendererTexture.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
@@ -6,8 +10,6 @@
 #include <string>
 
 struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
 
@@ -42,6 +44,12 @@ public:
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
     void SetClearColor(const glm::vec4& color) { _clearColor = color; }
+    const glm::vec4& ClearColor() const { return _clearColor; }
+    // Whether the last drawn frame stays as it is until the next one is drawn, so that a frame with
+    // nothing new need not be drawn again.
+    bool KeepsFrame() const { return _headless || _frame; }
+    // Counts the times the driver lost the frame's pixels (render targets or the device reset).
+    uint64_t FrameLosses() const { return _frameLosses; }
 
     // Follows a resized window, points the renderer at the frame and clears it.
     void BeginFrame();
@@ -58,8 +66,8 @@ private:
     Display() = default;
     bool Init(const Options& options);
     bool MakeFrameTarget();
-    // The frame's pixels copied to a new surface; the caller frees it.
-    SDL_Surface* CaptureFrame() const;
+    // The frame's pixels copied to a new surface.
+    SurfacePtr CaptureFrame() const;
     void SyncSize();
     static int OnEvent(void* self, SDL_Event* event);
 
@@ -69,9 +77,10 @@ private:
     int _width { 0 }, _height { 0 };
     SDL_Window* _window { nullptr };
     SDL_Renderer* _renderer { nullptr };
-    SDL_Surface* _canvas { nullptr }; // headless pixels
-    SDL_Texture* _frame { nullptr }; // windowed off-screen frame
+    SurfacePtr _canvas; // headless pixels
+    RendererTexture _frame; // windowed off-screen frame
     glm::vec4 _clearColor { 0.0f, 0.0f, 0.0f, 1.0f };
+    uint64_t _frameLosses { 0 };
 };
 
 } // namespace engine

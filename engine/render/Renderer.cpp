@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -39,22 +41,71 @@ struct DrawState {
     float Alpha { 1.0f };
 };
 
-struct MaskLayer {
-    SDL_Texture* Texture { nullptr };
+// One step of a frame. Graphics are recorded first and drawn afterwards, so that a frame recorded the
+// same as the last one drawn is not drawn again: its pixels are still in the display's frame.
+struct DrawOp {
+    enum class Kind : uint8_t { Mesh, OpenLayer, CloseLayer };
+    Kind What { Kind::Mesh };
+    Clip Clipping; // Mesh: its clip; OpenLayer: the layer's area; CloseLayer: the clip around the layer
+    std::shared_ptr<Texture> Source; // Mesh: its texture; CloseLayer: the mask. Let go of once drawn.
+    uint64_t SourceVersion { 0 }; // names the pixels, as the pointer above does not outlive the frame
+    size_t FirstVertex { 0 }, VertexCount { 0 }, FirstIndex { 0 }, IndexCount { 0 };
+    int Depth { 0 }; // layers
+    SDL_FRect MaskBox { 0, 0, 0, 0 };
+    bool Flip { false };
+
+    bool Same(const DrawOp& o) const
+    {
+        auto clipTie = [](const Clip& c) { return c ? std::make_tuple(true, c->x, c->y, c->w, c->h) : std::make_tuple(false, 0, 0, 0, 0); };
+        return What == o.What && clipTie(Clipping) == clipTie(o.Clipping) && SourceVersion == o.SourceVersion && FirstVertex == o.FirstVertex
+            && VertexCount == o.VertexCount && FirstIndex == o.FirstIndex && IndexCount == o.IndexCount && Depth == o.Depth
+            && MaskBox.x == o.MaskBox.x && MaskBox.y == o.MaskBox.y && MaskBox.w == o.MaskBox.w && MaskBox.h == o.MaskBox.h && Flip == o.Flip;
+    }
+};
+
+struct DrawList {
+    const Display* Target { nullptr };
+    uint64_t FrameLosses { 0 };
     int Width { 0 }, Height { 0 };
+    uint64_t Generation { 0 };
+    glm::vec4 ClearColor { 0.0f };
+    std::vector<DrawOp> Ops;
+    std::vector<SDL_Vertex> Vertices;
+    std::vector<int> Indices;
+
+    void Clear()
+    {
+        Ops.clear();
+        Vertices.clear();
+        Indices.clear();
+    }
+    bool Same(const DrawList& o) const
+    {
+        auto sameVertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+            return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r && a.color.g == b.color.g
+                && a.color.b == b.color.b && a.color.a == b.color.a && a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+        };
+        return Target == o.Target && FrameLosses == o.FrameLosses && Width == o.Width && Height == o.Height && Generation == o.Generation && ClearColor == o.ClearColor
+            && std::equal(Ops.begin(), Ops.end(), o.Ops.begin(), o.Ops.end(), [](const DrawOp& a, const DrawOp& b) { return a.Same(b); })
+            && std::equal(Vertices.begin(), Vertices.end(), o.Vertices.begin(), o.Vertices.end(), sameVertex) && Indices == o.Indices;
+    }
 };
 
 struct RendererState {
     SDL_Renderer* Target { nullptr };
     Clip Applied;
     bool ClipKnown { false };
-    std::vector<SDL_Vertex> Vertices;
+    DrawList Recording;
+    DrawList Drawn;
+    bool DrawnValid { false };
     int DrawCalls { 0 };
     int LastDrawCalls { 0 };
+    bool LastFrameDrawn { false };
+    bool RedrawNext { false };
     uint64_t Generation { 0 };
     bool Software { false };
     std::optional<bool> MaskSupport;
-    std::vector<MaskLayer> Layers;
+    std::vector<RendererTexture> Layers;
     int LayerDepth { 0 };
 };
 
@@ -73,6 +124,7 @@ void TrackGeneration()
     s.Generation = RenderContext::Generation();
     s.MaskSupport.reset();
     s.Layers.clear();
+    s.DrawnValid = false;
     SoftwareQuads::Reset();
     SDL_RendererInfo info {};
     s.Software = RenderContext::Renderer() && SDL_GetRendererInfo(RenderContext::Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -129,7 +181,7 @@ glm::mat4 CanvasToPixels(const Canvas& canvas)
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-void DrawGraphic(Graphic& graphic, const glm::mat4& world, const DrawState& st)
+void RecordGraphic(Graphic& graphic, const glm::mat4& world, const DrawState& st)
 {
     if (st.Alpha <= 0.0f)
         return;
@@ -142,13 +194,13 @@ void DrawGraphic(Graphic& graphic, const glm::mat4& world, const DrawState& st)
     if (kind == Material::Kind::Darkening)
         modulate *= material->Tint;
     std::shared_ptr<Texture> texture = TextureVariants::For(graphic.MainTexture(), material);
-    SDL_Texture* native = texture ? texture->Native() : nullptr;
-    if (texture && !native)
+    if (texture && !texture->Native())
         return;
 
-    auto& s = S();
+    DrawList& list = S().Recording;
     glm::mat4 m = st.ToPixels * world;
-    s.Vertices.resize(mesh.Vertices.size());
+    size_t first = list.Vertices.size();
+    list.Vertices.resize(first + mesh.Vertices.size());
     bool visible = false;
     for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
         const UIVertex& v = mesh.Vertices[i];
@@ -156,35 +208,43 @@ void DrawGraphic(Graphic& graphic, const glm::mat4& world, const DrawState& st)
         Color c = v.VertexColor * modulate;
         if (kind == Material::Kind::Grayscale)
             c = TextureVariants::Grayscale(c, TextureVariants::GrayscaleAmount(*material));
-        SDL_Vertex& out = s.Vertices[i];
+        SDL_Vertex& out = list.Vertices[first + i];
         out.position = { p.x, p.y };
         out.color = { ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a) };
         out.tex_coord = { v.UV.x, v.UV.y };
         visible = visible || out.color.a > 0;
     }
-    if (!visible)
+    if (!visible) {
+        list.Vertices.resize(first);
         return;
-    ApplyClip(st.Clipping);
-    if (s.Software && SoftwareQuads::TryDraw(s.Target, texture, s.Vertices, mesh.Indices, s.DrawCalls))
-        return;
-    SDL_RenderGeometry(s.Target, native, s.Vertices.data(), static_cast<int>(s.Vertices.size()), mesh.Indices.data(), static_cast<int>(mesh.Indices.size()));
-    ++s.DrawCalls;
+    }
+    DrawOp op;
+    op.Clipping = st.Clipping;
+    op.SourceVersion = texture ? texture->Version() : 0;
+    op.Source = std::move(texture);
+    op.FirstVertex = first;
+    op.VertexCount = mesh.Vertices.size();
+    op.FirstIndex = list.Indices.size();
+    op.IndexCount = mesh.Indices.size();
+    list.Indices.insert(list.Indices.end(), mesh.Indices.begin(), mesh.Indices.end());
+    list.Ops.push_back(std::move(op));
 }
 
 bool HasAlphaMask(const Graphic& g) { return g.GetMaterial() && g.GetMaterial()->MaterialKind == Material::Kind::AlphaMask; }
 
-class TreeDrawer {
+// Walks a canvas's tree into the frame's draw list, in hierarchy order.
+class TreeRecorder {
 public:
-    explicit TreeDrawer(Canvas& canvas) : _canvas(canvas) { }
+    explicit TreeRecorder(Canvas& canvas) : _canvas(canvas) { }
 
-    void Draw(GameObject* go, const glm::mat4& parentWorld, DrawState st, bool maskHandled = false);
+    void Record(GameObject* go, const glm::mat4& parentWorld, DrawState st, bool maskHandled = false);
 
 private:
-    void DrawAlphaMasked(GameObject* go, Graphic& maskGraphic, const glm::mat4& parentWorld, const glm::mat4& world, const DrawState& st);
+    void RecordAlphaMasked(GameObject* go, Graphic& maskGraphic, const glm::mat4& parentWorld, const glm::mat4& world, const DrawState& st);
     Canvas& _canvas;
 };
 
-void TreeDrawer::Draw(GameObject* go, const glm::mat4& parentWorld, DrawState st, bool maskHandled)
+void TreeRecorder::Record(GameObject* go, const glm::mat4& parentWorld, DrawState st, bool maskHandled)
 {
     if (!go->ActiveInHierarchy())
         return;
@@ -199,14 +259,14 @@ void TreeDrawer::Draw(GameObject* go, const glm::mat4& parentWorld, DrawState st
     if (!maskHandled)
         for (auto* g : graphics)
             if (HasAlphaMask(*g)) {
-                DrawAlphaMasked(go, *g, parentWorld, world, st);
+                RecordAlphaMasked(go, *g, parentWorld, world, st);
                 return;
             }
     auto* mask = go->GetComponent<Mask>();
     bool hideOwn = mask && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic();
     if (!hideOwn)
         for (auto* g : graphics)
-            DrawGraphic(*g, world, st);
+            RecordGraphic(*g, world, st);
 
     if (RectMask2D::ClipsSubtree(go)) {
         st.Clipping = Intersect(st.Clipping, Rounded(PixelBox(go->GetRectTransform()->GetRect(), st.ToPixels * world)));
@@ -214,7 +274,7 @@ void TreeDrawer::Draw(GameObject* go, const glm::mat4& parentWorld, DrawState st
             return;
     }
     for (int i = 0; i < go->ChildCount(); ++i)
-        Draw(go->Child(i), world, st);
+        Record(go->Child(i), world, st);
 }
 
 SDL_Texture* AcquireLayer(int depth)
@@ -224,22 +284,18 @@ SDL_Texture* AcquireLayer(int depth)
     SDL_GetRendererOutputSize(s.Target, &w, &h);
     if (static_cast<int>(s.Layers.size()) <= depth)
         s.Layers.resize(static_cast<size_t>(depth) + 1);
-    MaskLayer& layer = s.Layers[static_cast<size_t>(depth)];
-    if (layer.Texture && (layer.Width != w || layer.Height != h)) {
-        SDL_DestroyTexture(layer.Texture);
-        layer.Texture = nullptr;
-    }
-    if (!layer.Texture) {
-        layer.Texture = SDL_CreateTexture(s.Target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        layer.Width = w;
-        layer.Height = h;
-    }
-    return layer.Texture;
+    RendererTexture& layer = s.Layers[static_cast<size_t>(depth)];
+    int lw = 0, lh = 0;
+    if (layer && (SDL_QueryTexture(layer.Get(), nullptr, nullptr, &lw, &lh) != 0 || lw != w || lh != h))
+        layer.Reset();
+    if (!layer)
+        layer = RendererTexture(SDL_CreateTexture(s.Target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    return layer.Get();
 }
 
 // The subtree goes to a layer; the mask's alpha is multiplied into the layer (inverted when asked),
 // and the layer is laid over what is below. Only the mask rect shows unless the mask is inverted.
-void TreeDrawer::DrawAlphaMasked(GameObject* go, Graphic& maskGraphic, const glm::mat4& parentWorld, const glm::mat4& world, const DrawState& st)
+void TreeRecorder::RecordAlphaMasked(GameObject* go, Graphic& maskGraphic, const glm::mat4& parentWorld, const glm::mat4& world, const DrawState& st)
 {
     auto& s = S();
     const Material& material = *maskGraphic.GetMaterial();
@@ -257,41 +313,112 @@ void TreeDrawer::DrawAlphaMasked(GameObject* go, Graphic& maskGraphic, const glm
         inner.Clipping = Intersect(inner.Clipping, Rounded(maskBox));
     SDL_Texture* maskNative = maskTexture ? maskTexture->Native() : nullptr;
     if (!Renderer::AlphaMaskSupported() || !maskNative) {
-        Draw(go, parentWorld, inner, true);
+        Record(go, parentWorld, inner, true);
         return;
     }
     SDL_Rect area = *Intersect(st.Clipping, Rounded(PixelBox(r, st.ToPixels * world)));
     if (area.w <= 0 || area.h <= 0)
         return;
-    SDL_Texture* layer = AcquireLayer(s.LayerDepth);
-    if (!layer) {
-        Draw(go, parentWorld, inner, true);
+    if (!AcquireLayer(s.LayerDepth)) {
+        Record(go, parentWorld, inner, true);
         return;
     }
-    SDL_Texture* previous = SDL_GetRenderTarget(s.Target);
-    SDL_SetRenderTarget(s.Target, layer);
+    DrawOp open;
+    open.What = DrawOp::Kind::OpenLayer;
+    open.Clipping = area;
+    open.Depth = s.LayerDepth;
+    s.Recording.Ops.push_back(std::move(open));
+
+    inner.Clipping = Intersect(inner.Clipping, area);
+    ++s.LayerDepth;
+    Record(go, parentWorld, inner, true);
+    --s.LayerDepth;
+
+    DrawOp close;
+    close.What = DrawOp::Kind::CloseLayer;
+    close.Clipping = st.Clipping;
+    close.SourceVersion = maskTexture->Version();
+    close.Source = std::move(maskTexture);
+    close.Depth = s.LayerDepth;
+    close.MaskBox = maskBox;
+    close.Flip = flip;
+    s.Recording.Ops.push_back(std::move(close));
+}
+
+// The recorded steps onto the renderer: layers open onto transparent black, take their subtree, are
+// multiplied by the mask's alpha (inverted when asked) and laid over what is below.
+class ListDrawer {
+public:
+    void Draw(DrawList& list);
+
+private:
+    void DrawMesh(DrawList& list, const DrawOp& op);
+    void OpenLayer(const DrawOp& op);
+    void CloseLayer(const DrawOp& op);
+
+    struct Open {
+        SDL_Texture* Previous;
+        SDL_Rect Area;
+    };
+    std::vector<Open> _open;
+};
+
+void ListDrawer::Draw(DrawList& list)
+{
+    for (auto& op : list.Ops) {
+        switch (op.What) {
+        case DrawOp::Kind::Mesh: DrawMesh(list, op); break;
+        case DrawOp::Kind::OpenLayer: OpenLayer(op); break;
+        case DrawOp::Kind::CloseLayer: CloseLayer(op); break;
+        }
+        op.Source.reset();
+    }
+}
+
+void ListDrawer::DrawMesh(DrawList& list, const DrawOp& op)
+{
+    auto& s = S();
+    ApplyClip(op.Clipping);
+    std::span<const SDL_Vertex> vertices(list.Vertices.data() + op.FirstVertex, op.VertexCount);
+    std::span<const int> indices(list.Indices.data() + op.FirstIndex, op.IndexCount);
+    if (s.Software && SoftwareQuads::TryDraw(s.Target, op.Source, vertices, indices, s.DrawCalls))
+        return;
+    SDL_RenderGeometry(s.Target, op.Source ? op.Source->Native() : nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+        static_cast<int>(indices.size()));
+    ++s.DrawCalls;
+}
+
+void ListDrawer::OpenLayer(const DrawOp& op)
+{
+    auto& s = S();
+    SDL_Rect area = *op.Clipping;
+    _open.push_back({ SDL_GetRenderTarget(s.Target), area });
+    SDL_SetRenderTarget(s.Target, s.Layers[static_cast<size_t>(op.Depth)].Get());
     s.ClipKnown = false;
     ApplyClip(area);
     SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.Target, 0, 0, 0, 0);
     SDL_RenderFillRect(s.Target, &area);
     SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_BLEND);
+}
 
-    inner.Clipping = Intersect(inner.Clipping, area);
-    ++s.LayerDepth;
-    Draw(go, parentWorld, inner, true);
-    --s.LayerDepth;
+void ListDrawer::CloseLayer(const DrawOp& op)
+{
+    auto& s = S();
+    Open open = _open.back();
+    _open.pop_back();
+    SDL_Texture* mask = op.Source->Native();
+    ApplyClip(open.Area);
+    SDL_SetTextureBlendMode(mask, op.Flip ? MULTIPLY_BY_INVERSE_ALPHA : MULTIPLY_BY_SOURCE_ALPHA);
+    SDL_RenderCopyF(s.Target, mask, nullptr, &op.MaskBox);
+    SDL_SetTextureBlendMode(mask, SDL_BLENDMODE_BLEND);
 
-    ApplyClip(area);
-    SDL_SetTextureBlendMode(maskNative, flip ? MULTIPLY_BY_INVERSE_ALPHA : MULTIPLY_BY_SOURCE_ALPHA);
-    SDL_RenderCopyF(s.Target, maskNative, nullptr, &maskBox);
-    SDL_SetTextureBlendMode(maskNative, SDL_BLENDMODE_BLEND);
-
-    SDL_SetRenderTarget(s.Target, previous);
+    SDL_SetRenderTarget(s.Target, open.Previous);
     s.ClipKnown = false;
-    ApplyClip(st.Clipping);
+    ApplyClip(op.Clipping);
+    SDL_Texture* layer = s.Layers[static_cast<size_t>(op.Depth)].Get();
     SDL_SetTextureBlendMode(layer, PREMULTIPLIED_OVER);
-    SDL_RenderCopy(s.Target, layer, &area, &area);
+    SDL_RenderCopy(s.Target, layer, &open.Area, &open.Area);
     s.DrawCalls += 3;
 }
 
@@ -305,7 +432,7 @@ Clip InheritedClip(const Canvas& canvas, const glm::mat4& toPixels)
     return clip;
 }
 
-void DrawCanvas(Canvas& canvas)
+void RecordCanvas(Canvas& canvas)
 {
     DrawState st;
     st.ToPixels = CanvasToPixels(canvas);
@@ -315,7 +442,7 @@ void DrawCanvas(Canvas& canvas)
     GameObject* go = canvas.GetGameObject();
     Transform* parent = go->GetTransform()->Parent();
     st.Alpha = go->Parent() ? CanvasGroup::EffectiveAlpha(go->Parent()) : 1.0f;
-    TreeDrawer(canvas).Draw(go, parent ? parent->LocalToWorldMatrix() : glm::mat4(1.0f), st);
+    TreeRecorder(canvas).Record(go, parent ? parent->LocalToWorldMatrix() : glm::mat4(1.0f), st);
 }
 
 const bool sHooked = [] {
@@ -344,18 +471,38 @@ void Renderer::DrawFrame()
         return;
     TrackGeneration();
     FitCanvases();
-    if (auto* display = Display::Current())
-        display->BeginFrame();
     TextureVariants::DropUnused();
+    Display* display = Display::Current();
+    DrawList& list = s.Recording;
+    list.Clear();
+    list.Target = display;
+    list.FrameLosses = display ? display->FrameLosses() : 0;
+    list.Generation = RenderContext::Generation();
+    list.ClearColor = display ? display->ClearColor() : glm::vec4(0.0f);
+    SDL_GetRendererOutputSize(s.Target, &list.Width, &list.Height);
+    for (auto* canvas : Canvas::InDrawOrder())
+        RecordCanvas(*canvas);
+
+    s.LastFrameDrawn = s.RedrawNext || !(s.DrawnValid && display && display->KeepsFrame() && list.Same(s.Drawn));
+    s.RedrawNext = false;
+    if (!s.LastFrameDrawn) {
+        for (auto& op : list.Ops)
+            op.Source.reset();
+        SoftwareQuads::EndFrame(false);
+        return;
+    }
+    if (display)
+        display->BeginFrame();
     s.DrawCalls = 0;
     s.ClipKnown = false;
     ApplyClip(std::nullopt);
     SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_BLEND);
-    for (auto* canvas : Canvas::InDrawOrder())
-        DrawCanvas(*canvas);
+    ListDrawer().Draw(list);
     ApplyClip(std::nullopt);
-    SoftwareQuads::EndFrame();
+    SoftwareQuads::EndFrame(true);
     s.LastDrawCalls = s.DrawCalls;
+    std::swap(s.Recording, s.Drawn);
+    s.DrawnValid = true;
 }
 
 bool Renderer::AlphaMaskSupported()
@@ -381,5 +528,9 @@ bool Renderer::AlphaMaskSupported()
 }
 
 int Renderer::LastDrawCalls() { return S().LastDrawCalls; }
+
+bool Renderer::LastFrameDrawn() { return S().LastFrameDrawn; }
+
+void Renderer::RedrawNextFrame() { S().RedrawNext = true; }
 
 } // namespace engine

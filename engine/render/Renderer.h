@@ -9,13 +9,20 @@ class Renderer {
 public:
     // Applies each root canvas's scaler and places the canvas over the screen.
     static void FitCanvases();
-    // One frame: the display's clear, then every canvas.
+    // One frame: the display's clear, then every canvas. A frame that would come out the same as the
+    // last one drawn (same graphics, places, colours, clips, textures and pixels, screen and clear
+    // colour) is left as it is on a display that keeps its frame.
     static void DrawFrame();
     // Whether alpha masks are drawn through a layer and custom blend modes; when not (the software
     // renderer), masked subtrees are clipped to the mask's rect instead.
     static bool AlphaMaskSupported();
-    // Draw calls issued by the last frame.
+    // Draw calls issued by the last frame drawn.
     static int LastDrawCalls();
+    // Whether the last frame was drawn, rather than kept because nothing in it changed.
+    static bool LastFrameDrawn();
+    // The coming frame is drawn in full even when the canvases did not change: for what draws over them
+    // from outside (the platform overlays), whose pixels the kept frame would otherwise keep or double.
+    static void RedrawNextFrame();
 };
 
 } // namespace engine

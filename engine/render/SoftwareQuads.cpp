@@ -29,7 +29,7 @@ struct Key {
 
 struct Copy {
     std::weak_ptr<Texture> Source;
-    SDL_Texture* Pixels { nullptr }; // null: the source's own texture is drawn as it is
+    RendererTexture Pixels; // empty: the source's own texture is drawn as it is
     bool Opaque { false };
     uint64_t LastUsed { 0 };
     size_t Bytes { 0 };
@@ -49,8 +49,6 @@ State& S()
 
 void Drop(std::map<Key, Copy>::iterator it)
 {
-    if (it->second.Pixels)
-        SDL_DestroyTexture(it->second.Pixels);
     S().Bytes -= it->second.Bytes;
     S().Copies.erase(it);
 }
@@ -93,16 +91,16 @@ std::optional<Quad> AsQuad(const SDL_Vertex* v, int textureWidth, int textureHei
     return q;
 }
 
-bool IsQuadPattern(const std::vector<int>& indices, size_t i)
+bool IsQuadPattern(std::span<const int> indices, size_t i)
 {
     int b = indices[i];
     return indices[i + 1] == b + 1 && indices[i + 2] == b + 2 && indices[i + 3] == b + 2 && indices[i + 4] == b + 3 && indices[i + 5] == b;
 }
 
 // Nearest-pixel stretch of `from` to w x h, each channel times the tint; reports whether all of it is opaque.
-SDL_Surface* StretchTinted(SDL_Surface* src, const SDL_Rect& from, int w, int h, SDL_Color tint, bool& opaque)
+SurfacePtr StretchTinted(SDL_Surface* src, const SDL_Rect& from, int w, int h, SDL_Color tint, bool& opaque)
 {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!out)
         return nullptr;
     std::vector<int> columns(static_cast<size_t>(w));
@@ -162,28 +160,27 @@ const Copy* Acquire(SDL_Renderer* renderer, const std::shared_ptr<Texture>& text
         }
         Drop(it);
     }
-    Copy copy { texture, nullptr, false, s.Frame, 0 };
+    Copy copy { texture, {}, false, s.Frame, 0 };
     if (asIs) {
         copy.Opaque = RegionOpaque(texture->Surface(), q.From);
     } else {
-        SDL_Surface* stretched = StretchTinted(texture->Surface(), q.From, q.To.w, q.To.h, q.Color, copy.Opaque);
+        SurfacePtr stretched = StretchTinted(texture->Surface(), q.From, q.To.w, q.To.h, q.Color, copy.Opaque);
         if (!stretched)
             return nullptr;
-        copy.Pixels = SDL_CreateTextureFromSurface(renderer, stretched);
-        SDL_FreeSurface(stretched);
+        copy.Pixels = RendererTexture(SDL_CreateTextureFromSurface(renderer, stretched.get()));
         if (!copy.Pixels)
             return nullptr;
         copy.Bytes = static_cast<size_t>(q.To.w) * q.To.h * 4;
         s.Bytes += copy.Bytes;
     }
-    return &(s.Copies[key] = copy);
+    return &(s.Copies[key] = std::move(copy));
 }
 
 bool InsideTexture(const SDL_Rect& r, const Texture& t) { return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= t.Width() && r.y + r.h <= t.Height(); }
 } // namespace
 
-bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, const std::vector<SDL_Vertex>& vertices,
-    const std::vector<int>& indices, int& drawCalls)
+bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices,
+    std::span<const int> indices, int& drawCalls)
 {
     if (indices.size() % 6 != 0 || (texture && !texture->Surface()))
         return false;
@@ -215,7 +212,7 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
             continue;
         }
         const Copy* copy = Acquire(renderer, texture, q);
-        SDL_Texture* pixels = copy ? (copy->Pixels ? copy->Pixels : native) : nullptr;
+        SDL_Texture* pixels = copy ? (copy->Pixels ? copy->Pixels.Get() : native) : nullptr;
         if (!pixels)
             continue;
         SDL_SetTextureBlendMode(pixels, copy->Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -227,9 +224,14 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
     return true;
 }
 
-void SoftwareQuads::EndFrame()
+void SoftwareQuads::EndFrame(bool drawn)
 {
     auto& s = S();
+    // A frame kept as it was still shows every copy the last drawn one used.
+    if (!drawn)
+        for (auto& [key, copy] : s.Copies)
+            if (copy.LastUsed + 1 == s.Frame)
+                copy.LastUsed = s.Frame;
     ++s.Frame;
     for (auto it = s.Copies.begin(); it != s.Copies.end();) {
         auto next = std::next(it);

@@ -2,7 +2,7 @@
 #include "engine/render/Texture.h"
 
 #include <memory>
-#include <vector>
+#include <span>
 
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -17,10 +17,11 @@ class SoftwareQuads {
 public:
     // Draws the mesh (already in SDL pixels) and returns true, or returns false without drawing when
     // some triangle is not part of an aligned quad.
-    static bool TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, const std::vector<SDL_Vertex>& vertices,
-        const std::vector<int>& indices, int& drawCalls);
-    // Ages the cache: copies not drawn for a while, or beyond the memory budget, are dropped.
-    static void EndFrame();
+    static bool TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices,
+        std::span<const int> indices, int& drawCalls);
+    // Ages the cache: copies not drawn for a while, or beyond the memory budget, are dropped. A frame
+    // that was not drawn (`drawn` false) keeps what the last drawn frame showed.
+    static void EndFrame(bool drawn);
     // Forgets every copy (the renderer that held them is gone).
     static void Reset();
     static size_t CachedCount();

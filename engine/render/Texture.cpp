@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -67,26 +68,24 @@ const bool sRegistered = [] {
 }();
 } // namespace
 
-Texture::~Texture()
+uint64_t Texture::NewVersion()
 {
-    Invalidate();
-    if (_surface)
-        SDL_FreeSurface(_surface);
+    static std::atomic<uint64_t> next { 1 };
+    return next++;
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface)
 {
     if (!surface)
         return nullptr;
-    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba != surface)
-        SDL_FreeSurface(surface);
+    SurfacePtr given(surface);
+    SurfacePtr rgba(surface->format->format == SDL_PIXELFORMAT_RGBA32 ? given.release() : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba)
         return nullptr;
     auto texture = std::make_shared<Texture>();
-    texture->_surface = rgba;
     texture->_width = rgba->w;
     texture->_height = rgba->h;
+    texture->_surface = std::move(rgba);
     return texture;
 }
 
@@ -102,25 +101,15 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, const Color& colo
 
 SDL_Texture* Texture::Native()
 {
-    if (_native && _rendererGeneration == RenderContext::Generation())
-        return _native;
-    Invalidate();
+    if (_native)
+        return _native.Get();
     SDL_Renderer* renderer = RenderContext::Renderer();
     if (!renderer || !_surface)
         return nullptr;
-    _native = SDL_CreateTextureFromSurface(renderer, _surface);
+    _native = RendererTexture(SDL_CreateTextureFromSurface(renderer, _surface.get()));
     if (_native)
-        SDL_SetTextureBlendMode(_native, SDL_BLENDMODE_BLEND);
-    _rendererGeneration = RenderContext::Generation();
-    return _native;
-}
-
-void Texture::Invalidate()
-{
-    // A texture made on a renderer that has since been destroyed is already gone with it.
-    if (_native && _rendererGeneration == RenderContext::Generation())
-        SDL_DestroyTexture(_native);
-    _native = nullptr;
+        SDL_SetTextureBlendMode(_native.Get(), SDL_BLENDMODE_BLEND);
+    return _native.Get();
 }
 
 std::shared_ptr<Sprite> Sprite::WholeTexture(std::shared_ptr<engine::Texture> texture)

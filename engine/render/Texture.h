@@ -1,44 +1,45 @@
 #pragma once
 #include "engine/Resources.h"
+#include "engine/SdlHandles.h"
+#include "engine/render/RendererTexture.h"
 
 #include <glm/glm.hpp>
 #include <memory>
-
-struct SDL_Surface;
-struct SDL_Texture;
 
 namespace engine {
 
 using Color = glm::vec4;
 
 // Pixels kept on the CPU (for material variants, masks and screenshots) and uploaded to the
-// current renderer on first draw. Loaded from "<name>.png".
+// current renderer on first draw. Loaded from "<name>.png". Move-only: it owns its pixels.
 class Texture : public Asset {
 public:
-    ~Texture() override;
     // Takes ownership of the surface (converted to RGBA32).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
     static std::shared_ptr<Texture> Solid(int width, int height, const Color& color);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    SDL_Surface* Surface() const { return _surface; }
+    SDL_Surface* Surface() const { return _surface.get(); }
     // The renderer's copy; made on first use, dropped when the renderer changes.
     SDL_Texture* Native();
-    void Invalidate();
+    void Invalidate() { _native.Reset(); }
     // After editing Surface()'s pixels: re-uploads them and retires copies made from the old ones.
     void PixelsChanged()
     {
-        ++_version;
+        _version = NewVersion();
         Invalidate();
     }
+    // Names these pixels: no two textures, nor the same texture before and after a change, share one,
+    // so caches and the renderer's frame comparison can key on it.
     uint64_t Version() const { return _version; }
 
 private:
-    SDL_Surface* _surface { nullptr };
-    SDL_Texture* _native { nullptr };
-    uint64_t _rendererGeneration { 0 };
-    uint64_t _version { 0 };
+    static uint64_t NewVersion();
+
+    SurfacePtr _surface;
+    RendererTexture _native;
+    uint64_t _version { NewVersion() };
     int _width { 0 }, _height { 0 };
 };
 

@@ -1,6 +1,7 @@
 #include "engine/text/FontLibrary.h"
 
 #include "engine/Log.h"
+#include "engine/SdlHandles.h"
 
 #include <SDL_ttf.h>
 #include <algorithm>
@@ -250,17 +251,13 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(const FontFace& face, int pixelSize)
         ReportOnce("*init", std::string("Cannot start SDL_ttf: ") + TTF_GetError());
         return nullptr;
     }
-    TTF_Font* raw = TTF_OpenFontIndex(face.File.c_str(), size, face.Index);
-    if (!raw) {
+    FontPtr opened(TTF_OpenFontIndex(face.File.c_str(), size, face.Index));
+    if (!opened) {
         ReportOnce("open:" + face.File.string(), "Cannot open \"" + face.File.string() + "\": " + TTF_GetError());
         return nullptr;
     }
-    TTF_SetFontStyle(raw, face.SyntheticStyle);
-    // Faces still cached when the process ends are left to it if SDL_ttf has already shut down.
-    std::shared_ptr<TTF_Font> font(raw, [](TTF_Font* f) {
-        if (TTF_WasInit())
-            TTF_CloseFont(f);
-    });
+    TTF_SetFontStyle(opened.get(), face.SyntheticStyle);
+    std::shared_ptr<TTF_Font> font = std::move(opened);
     s.Open.push_front(OpenFace { face, size, font });
     if (s.Open.size() > MAX_OPEN_FACES)
         s.Open.pop_back();

@@ -1,5 +1,6 @@
 #include "engine/text/GlyphCache.h"
 
+#include "engine/SdlHandles.h"
 #include "engine/text/FontLibrary.h"
 
 #include <SDL.h>
@@ -58,18 +59,11 @@ std::string KeyOf(const FontFace& face, int pixelSize, Script script, const std:
     return key;
 }
 
-std::shared_ptr<SDL_Surface> Own(SDL_Surface* surface)
-{
-    if (!surface)
-        return nullptr;
-    return std::shared_ptr<SDL_Surface>(surface, [](SDL_Surface* s) { SDL_FreeSurface(s); });
-}
-
 // Area-averaging shrink with premultiplied alpha, so that colour emoji stay smooth and
 // transparent edges do not darken.
-SDL_Surface* Shrink(SDL_Surface* src, int width, int height)
+SurfacePtr Shrink(SDL_Surface* src, int width, int height)
 {
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SurfacePtr dst(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!dst)
         return nullptr;
     const float sx = static_cast<float>(src->w) / static_cast<float>(width);
@@ -104,17 +98,15 @@ SDL_Surface* Shrink(SDL_Surface* src, int width, int height)
     return dst;
 }
 
-SDL_Surface* Resize(SDL_Surface* src, float scale)
+SurfacePtr Resize(SDL_Surface* src, float scale)
 {
     int width = std::max(1, static_cast<int>(std::lround(src->w * scale)));
     int height = std::max(1, static_cast<int>(std::lround(src->h * scale)));
     if (scale < 1.0f)
         return Shrink(src, width, height);
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) != 0) {
-        SDL_FreeSurface(dst);
+    SurfacePtr dst(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (dst && SDL_SoftStretchLinear(src, nullptr, dst.get(), nullptr) != 0)
         return nullptr;
-    }
     return dst;
 }
 
@@ -124,14 +116,14 @@ std::shared_ptr<SDL_Surface> Rasterise(const FontFace& face, int pixelSize, Scri
     if (!font)
         return nullptr;
     SDL_Color color { static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba) };
-    auto drawn = Own(TTF_RenderUTF8_Blended(font.get(), utf8.c_str(), color));
+    SurfacePtr drawn(TTF_RenderUTF8_Blended(font.get(), utf8.c_str(), color));
     if (!drawn)
         return nullptr;
-    auto pixels = Own(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr pixels(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0));
     float scale = ScaleOf(face, pixelSize);
     if (!pixels || scale == 1.0f)
         return pixels;
-    return Own(Resize(pixels.get(), scale));
+    return Resize(pixels.get(), scale);
 }
 } // namespace
 

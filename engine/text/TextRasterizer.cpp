@@ -80,15 +80,13 @@ TextRasterizer::Image TextRasterizer::Draw(const TextBlock& block, size_t lineCo
     }
     if (placed.empty() || right <= left || bottom <= top)
         return {};
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, right - left, bottom - top, 32, SDL_PIXELFORMAT_RGBA32);
+    SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, right - left, bottom - top, 32, SDL_PIXELFORMAT_RGBA32));
     if (!image)
         return {};
     SDL_memset(image->pixels, 0, static_cast<size_t>(image->pitch) * image->h);
     for (auto& p : placed)
-        Over(image, p.Pixels.get(), p.X - left, p.Y - top);
-    return Image { std::unique_ptr<SDL_Surface, SurfaceDeleter>(image), left, top };
+        Over(image.get(), p.Pixels.get(), p.X - left, p.Y - top);
+    return Image { std::move(image), left, top };
 }
-
-void TextRasterizer::SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 } // namespace engine

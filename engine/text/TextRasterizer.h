@@ -1,21 +1,17 @@
 #pragma once
+#include "engine/SdlHandles.h"
 #include "engine/text/TextLayout.h"
 
 #include <memory>
 #include <vector>
-
-struct SDL_Surface;
 
 namespace engine {
 
 // Draws laid-out lines into one RGBA image with straight alpha.
 class TextRasterizer {
 public:
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* surface) const;
-    };
     struct Image {
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> Pixels; // null when nothing is drawn
+        SurfacePtr Pixels; // null when nothing is drawn
         // Where the image's top-left pixel sits, from the block's top-left (y down).
         int Left { 0 };
         int Top { 0 };

@@ -2,7 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/Registry.h"
-#include "engine/Template.h"
+#include "engine/Instantiate.h"
 #include "engine/anim/Tweens.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/JsonUtil.h"
+#include "engine/JsonAsset.h"
 #include "engine/Resources.h"
 
 #include <nlohmann/json.hpp>

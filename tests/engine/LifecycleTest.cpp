@@ -3,7 +3,6 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Registry.h"
-#include "engine/Template.h"
 #include "engine/Transform.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/MainThread.h"
+#include "engine/Resources.h"
 #include "engine/Routine.h"
-#include "engine/Template.h"
 
 #include <atomic>
 #include <stdexcept>

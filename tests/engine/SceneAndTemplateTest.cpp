@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "engine/JsonAsset.h"
 #include "support/ResourceDir.h"
 
 #include "engine/Behaviour.h"

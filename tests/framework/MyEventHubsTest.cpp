@@ -1,5 +1,5 @@
 #include "engine/App.h"
-#include "engine/Template.h"
+#include "engine/GameObject.h"
 #include "framework/MyApplicationEvent.h"
 #include "framework/MyEventEmitter.h"
 #include "framework/MyEventExecutor.h"

@@ -1,5 +1,5 @@
 #include "engine/MainThread.h"
-#include "engine/Template.h"
+#include "engine/GameObject.h"
 #include "framework/MyImageDownloader.h"
 #include "support/EngineTest.h"
 

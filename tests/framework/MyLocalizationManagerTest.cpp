@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
-#include "engine/Template.h"
 #include "engine/text/ArabicShaper.h"
 #include "engine/text/Unicode.h"
 #include "framework/MyLocalizationConfig.h"

@@ -1,7 +1,6 @@
 #include "support/EngineTest.h"
 
 #include "engine/GameObject.h"
-#include "engine/Template.h"
 #include "framework/MyComponentSingleton.h"
 #include "framework/MySingleton.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/anim/Tweens.h"
 #include "engine/render/Camera.h"

@@ -49,13 +49,13 @@ TEST_F(AudioSourceTest, PauseKeepsThePositionAndTheEndMovesByThePause)
     double kept = source->Time();
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_GT(kept, 0.0);
-    EXPECT_TRUE(Mix_Paused(source->Channel()));
+    EXPECT_TRUE(engine::MixerLibrary::Get()->Paused(source->Channel()));
 
     StepSeconds(2 * length);
     EXPECT_EQ(source->Time(), kept);
     source->UnPause();
     EXPECT_TRUE(source->IsPlaying());
-    EXPECT_FALSE(Mix_Paused(source->Channel()));
+    EXPECT_FALSE(engine::MixerLibrary::Get()->Paused(source->Channel()));
 
     StepSeconds(length - kept - 0.05);
     EXPECT_TRUE(source->IsPlaying());
@@ -132,7 +132,7 @@ TEST_F(AudioSourceTest, AStaleIdNeverStopsALaterPlay)
         EXPECT_FALSE(source->StopIfPlaying(first));
         EXPECT_TRUE(source->IsPlaying());
         EXPECT_TRUE(Sounding(source->Channel()));
-        EXPECT_FALSE(Mix_Paused(source->Channel()));
+        EXPECT_FALSE(engine::MixerLibrary::Get()->Paused(source->Channel()));
 
         EXPECT_TRUE(source->StopIfPlaying(second));
         EXPECT_FALSE(source->IsPlaying());
@@ -157,16 +157,16 @@ TEST_F(AudioSourceTest, VolumeAndMuteReachTheMixerWhilePlaying)
     source->SetVolume(0.5f);
     source->Play();
     int channel = source->Channel();
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(engine::MixerLibrary::Get()->Volume(channel, -1), MIX_MAX_VOLUME / 2);
     source->SetMute(true);
-    EXPECT_EQ(Mix_Volume(channel, -1), 0);
+    EXPECT_EQ(engine::MixerLibrary::Get()->Volume(channel, -1), 0);
     source->SetMute(false);
     source->SetVolume(1.7f);
     EXPECT_EQ(source->Volume(), 1.0f);
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(engine::MixerLibrary::Get()->Volume(channel, -1), MIX_MAX_VOLUME);
 
     engine::AudioSystem::SetVolume(0.25f);
-    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(engine::MixerLibrary::Get()->MasterVolume(-1), MIX_MAX_VOLUME / 4);
 }
 
 TEST_F(AudioSourceTest, LeavingTheLiveWorldSilencesTheSource)
@@ -219,7 +219,7 @@ TEST_F(AudioSourceTest, TemplateSourcePlaysOnAwakeAndCopiesKeepTheirFields)
     ASSERT_NE(source->Clip(), nullptr);
     EXPECT_EQ(source->Clip()->Name(), "bgm_main");
     EXPECT_TRUE(source->IsPlaying());
-    EXPECT_EQ(Mix_Volume(source->Channel(), -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(engine::MixerLibrary::Get()->Volume(source->Channel(), -1), MIX_MAX_VOLUME / 2);
 
     auto* copy = engine::Instantiate(source);
     EXPECT_EQ(copy->Clip(), source->Clip());

@@ -6,8 +6,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerLibrary.h"
 
-#include <SDL_mixer.h>
 #include <cmath>
 #include <string>
 
@@ -39,5 +39,5 @@ protected:
     // Frames until `seconds` of game time have passed (rounded up to a whole frame).
     void StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds / FRAME - 1e-9))); }
 
-    static bool Sounding(int channel) { return channel >= 0 && Mix_Playing(channel) != 0; }
+    static bool Sounding(int channel) { return channel >= 0 && engine::MixerLibrary::Get()->Playing(channel) != 0; }
 };

@@ -1,6 +1,6 @@
 #include "UiTest.h"
 
-#include "engine/Template.h"
+#include "engine/GameObject.h"
 #include "engine/ui/events/EventSystem.h"
 
 #include <algorithm>

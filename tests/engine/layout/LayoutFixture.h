@@ -3,7 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/Template.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/layout/LayoutElement.h"
 
 #include <cmath>

@@ -2,10 +2,17 @@
 #include "support/ResourceDir.h"
 
 #include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 
+#include <type_traits>
+
 using namespace engine;
+
+// Holders own their SDL handles: a copy would free the same pixels or samples twice.
+static_assert(!std::is_copy_constructible_v<Texture> && !std::is_copy_assignable_v<Texture> && std::is_move_constructible_v<Texture>);
+static_assert(!std::is_copy_constructible_v<AudioClip> && std::is_move_constructible_v<AudioClip>);
 
 using AssetLoadTest = EngineTest;
 

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -88,4 +89,13 @@ TEST_F(WindowedDisplayTest, DrawsOffScreenPresentsAndFollowsResizes)
     Step();
     EXPECT_EQ(display->ReadPixel(79, 39), std::optional(glm::u8vec4(0, 255, 0, 255)));
     EXPECT_EQ(display->ReadPixel(80, 39), std::nullopt);
+
+    // A frame the driver has lost is drawn again though nothing in it changed.
+    Step();
+    EXPECT_FALSE(Renderer::LastFrameDrawn());
+    SDL_Event reset {};
+    reset.type = SDL_RENDER_TARGETS_RESET;
+    SDL_PushEvent(&reset);
+    Step();
+    EXPECT_TRUE(Renderer::LastFrameDrawn());
 }

@@ -1,6 +1,7 @@
 #include "RenderTest.h"
 
 #include "engine/Resources.h"
+#include "engine/anim/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareQuads.h"
@@ -10,8 +11,14 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Shadow.h"
+#include "engine/text/Text.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <utility>
 
 using namespace engine;
 
@@ -318,4 +325,92 @@ TEST_F(RendererTest, QuadsWithCoordinatesPastAnIntAreLeftToTheGeneralPath)
     SoftwareQuads::Reset();
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+}
+
+namespace {
+struct IdleScene {
+    Canvas* Root;
+    Image* Panel;
+    RawImage* Picture;
+    Text* Label;
+};
+
+// The screenshot as written to disk, read back as RGBA rows.
+SurfacePtr Screenshot(const Display& display, const std::filesystem::path& file)
+{
+    if (!display.SaveScreenshot(file))
+        return nullptr;
+    SurfacePtr loaded(IMG_Load(file.c_str()));
+    return SurfacePtr(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+}
+
+glm::u8vec4 At(const SDL_Surface& shot, glm::ivec2 p)
+{
+    const auto* px = static_cast<const uint8_t*>(shot.pixels) + (shot.h - 1 - p.y) * shot.pitch + p.x * 4;
+    return { px[0], px[1], px[2], px[3] };
+}
+
+bool SamePixels(const SDL_Surface& a, const SDL_Surface& b)
+{
+    for (int y = 0; y < a.h; ++y)
+        if (std::memcmp(static_cast<const uint8_t*>(a.pixels) + y * a.pitch, static_cast<const uint8_t*>(b.pixels) + y * b.pitch, static_cast<size_t>(a.w) * 4) != 0)
+            return false;
+    return true;
+}
+} // namespace
+
+// A frame with nothing new is not drawn again; whatever changes after it must still reach the pixels a
+// screenshot reads.
+TEST_F(RendererTest, AnIdleFrameIsKeptAndTheNextChangeStillShowsInTheScreenshot)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(IdleScene&)> Change;
+        std::optional<std::pair<glm::ivec2, glm::u8vec4>> Expected; // a pixel it must leave as given
+    };
+    const Case cases[] = {
+        { "a colour", [](IdleScene& s) { s.Panel->SetColor({ 0, 1, 0, 1 }); }, { { { 60, 20 }, GREEN } } },
+        { "a tween", [](IdleScene& s) { Tweens::AnchorMoveX(s.Panel->GetRectTransform(), 100, 0.01f); }, { { { 140, 20 }, RED } } },
+        { "a group's alpha", [](IdleScene& s) { s.Panel->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.0f); }, { { { 60, 20 }, BLACK } } },
+        { "a popup", [](IdleScene& s) {
+             auto* popup = GameObject::CreateUI("Popup", s.Root->GetTransform());
+             Place(popup, { 0, 0 }, { 200, 100 });
+             popup->AddComponent<Image>()->SetColor({ 0, 0, 1, 1 }); }, { { { 100, 80 }, BLUE } } },
+        { "a hidden graphic", [](IdleScene& s) { s.Panel->GetGameObject()->SetActive(false); }, { { { 60, 20 }, BLACK } } },
+        { "pixels edited in place", [](IdleScene& s) {
+             SDL_Surface* pixels = s.Picture->GetTexture()->Surface();
+             SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 255, 255, 0, 255));
+             s.Picture->GetTexture()->PixelsChanged(); }, { { { 160, 60 }, YELLOW } } },
+        { "the clear colour", [this](IdleScene&) { Screen->SetClearColor({ 1, 1, 1, 1 }); }, { { { 5, 95 }, WHITE } } },
+        { "a text", [](IdleScene& s) { s.Label->SetText("WWWW"); }, std::nullopt },
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        IdleScene scene;
+        scene.Root = MakeCanvas();
+        scene.Panel = MakeGraphic(scene.Root, { 20, 10 }, { 50, 30 }, Color(1, 0, 0, 1));
+        scene.Picture = MakeGraphic<RawImage>(scene.Root, { 150, 50 }, { 20, 20 });
+        scene.Picture->SetTexture(Texture::Solid(4, 4, Color(0, 1, 1, 1)));
+        auto* label = GameObject::CreateUI("Label", scene.Root->GetTransform());
+        Place(label, { 100, 0 }, { 100, 40 });
+        scene.Label = label->AddComponent<Text>();
+        scene.Label->SetText("i");
+        Step();
+        ASSERT_TRUE(Renderer::LastFrameDrawn());
+        Step();
+        EXPECT_FALSE(Renderer::LastFrameDrawn()) << "nothing changed";
+        SurfacePtr before = Screenshot(*Screen, DataDir / "before.png");
+
+        c.Change(scene);
+        Step(3);
+        SurfacePtr after = Screenshot(*Screen, DataDir / "after.png");
+        ASSERT_TRUE(before && after);
+        EXPECT_FALSE(SamePixels(*before, *after));
+        if (c.Expected) {
+            EXPECT_EQ(Describe(At(*after, c.Expected->first)), Describe(c.Expected->second));
+        }
+
+        DestroyImmediate(scene.Root->GetGameObject());
+        Screen->SetClearColor({ 0, 0, 0, 1 });
+    }
 }

@@ -1,6 +1,6 @@
 #include "engine/events/UiTest.h"
 
-#include "engine/Template.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ui/MyGuiDragHandler.h"
 #include "framework/ui/MyGuiDropHandler.h"
