@@ -177,8 +177,9 @@ TEST_F(AdsTest, ShowCallbacksComeInTheirFixedOrderAndAFailedShowDropsTheAd)
             ShowAd(c.Kind);
             // All of a show's reports come in one frame: the order is the manager's, not the service's.
             Step(DeliveryFrames(c.Kind) - 1);
-            if (c.Kind != AdKind::AppOpen)
+            if (c.Kind != AdKind::AppOpen) {
                 EXPECT_TRUE(Events.empty()) << name;
+            }
             Step();
             EXPECT_EQ(Events, c.Delivered) << name;
             EXPECT_FALSE(IsLoaded(c.Kind)) << name;
