@@ -3,6 +3,7 @@
 #include "engine/MainThread.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Template.h"
+#include "platform/DesktopAdsService.h"
 #include "platform/ScriptedAdsService.h"
 #include "services/CloudManager.h"
 #include "services/MyAdsManager.h"
@@ -405,5 +406,45 @@ TEST_F(AdsTest, InterstitialPacingFollowsTheRemoteOffsetAndTheDelayAfterAVideo)
         EXPECT_EQ(Ads->IsInterstitialIntervalPassed(), c.Passed) << c.Last;
         Ads->DelayInterstitialAfterRewarded();
         EXPECT_EQ(Ads->LastInterstitialHideTimestamp(), NowMs + c.AfterVideo) << c.Last;
+    }
+}
+
+// The desktop stand-in the game runs on: its card stops game time while it is up, and the player's close
+// reaches the caller through the manager.
+TEST_F(AdsTest, DesktopInterstitialsFreezeGameTimeUntilClosedOrEndAtOnceWhenTheyFail)
+{
+    for (bool showFails : { false, true }) {
+        platform::DesktopAdsService::Behaviour behaviour;
+        auto& interstitial = behaviour.Kinds[static_cast<size_t>(AdKind::Interstitial)];
+        interstitial.LoadSeconds = 0.0;
+        interstitial.ShowFails = showFails;
+        platform::AdsService::SetCurrent(std::make_unique<platform::DesktopAdsService>(behaviour));
+        Events.clear();
+        Load(AdKind::Interstitial, "placeholder-interstitial");
+        ASSERT_TRUE(StepUntil([&] { return !Events.empty(); }, 10));
+        ASSERT_EQ(Events, Strings { "loaded" });
+
+        Events.clear();
+        ShowAd(AdKind::Interstitial);
+        Step(5);
+        const double seconds = engine::Time::Seconds();
+        Step(30);
+        if (showFails) {
+            EXPECT_EQ(Events, Strings { "closed" });
+            EXPECT_FALSE(engine::Time::Suspended());
+            EXPECT_FALSE(Ads->IsInterstitialAdLoaded());
+            continue;
+        }
+        EXPECT_EQ(Events, Strings { "opened" });
+        EXPECT_TRUE(engine::Time::Suspended());
+        EXPECT_DOUBLE_EQ(engine::Time::Seconds(), seconds);
+        EXPECT_TRUE(Ads->IsInterstitialAdLoaded());
+        NowMs += 20'000;
+        PressBack();
+        Step(3);
+        EXPECT_EQ(Events, (Strings { "opened", "closed" }));
+        EXPECT_FALSE(engine::Time::Suspended());
+        EXPECT_FALSE(Ads->IsInterstitialAdLoaded());
+        EXPECT_EQ(Ads->LastInterstitialHideTimestamp(), NowMs);
     }
 }
