@@ -87,7 +87,8 @@ public:
     // An absent unit id means the kind's stored default; test mode always uses the default id.
     void ShowBanner(const std::optional<std::string>& adUnitId, std::optional<platform::AdSize> size, platform::AdPosition position,
         Action onLoadedCallback, Action onFailedToLoadCallback, Action onOpeningCallback, Action onClosedCallback);
-    // Drops the banner callbacks; a load still on its way is finished without one.
+    // Takes the banner off the screen and drops its callbacks; a load still on its way ends without one
+    // and leaves the banner hidden.
     void HideBanner();
     bool IsBannerLoading() const { return _isLoadingBanner; }
     bool IsBannerShowing() const { return _isShowingBanner; }
