@@ -168,9 +168,10 @@ private:
         case AdKind::AppOpen:
             card->Splash = true;
             card->CardColour = { 0.13f, 0.16f, 0.24f, 1.0f };
+            card->InkColour = { 0.95f, 0.95f, 0.97f, 1.0f };
             card->Title = "Test ad: welcome back";
             card->Body = "App-open ad (" + _unitId + ")";
-            card->Buttons = { { "Continue to the game", [this] { Close(); } } };
+            card->Buttons = { { "Continue", [this] { Close(); } } };
             break;
         default:
             card->Body = "Interstitial (" + _unitId + ")\nA stand-in for a full-screen ad.";

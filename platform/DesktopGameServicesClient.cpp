@@ -1,6 +1,5 @@
 #include "platform/DesktopGameServicesClient.h"
 
-#include "engine/Application.h"
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -18,21 +17,23 @@ constexpr const char* LOG_CLASS = "[DesktopGameServicesClient] ";
 
 } // namespace
 
-DesktopGameServicesClient::DesktopGameServicesClient(std::filesystem::path folder)
-    : _folder(folder.empty() ? engine::Application::PersistentDataPath() / "services" : std::move(folder))
-{
-}
+DesktopGameServicesClient::DesktopGameServicesClient() : _folder(ServiceBehaviour::Folder()) { }
 
 void DesktopGameServicesClient::Initialize() { _Load(); }
 
 void DesktopGameServicesClient::_Load()
 {
-    const auto text = ServiceBehaviour::ReadSmallFile(_folder / STATE_FILE, "DesktopGameServicesClient");
-    const auto data = text ? engine::ParseJson(*text) : nlohmann::json();
     _achievements.clear();
     _leaderboards.clear();
-    if (!data.is_object())
+    std::error_code ec;
+    if (!std::filesystem::exists(_folder / STATE_FILE, ec))
         return;
+    auto text = ServiceBehaviour::ReadSmallFile(_folder / STATE_FILE, "DesktopGameServicesClient");
+    const auto data = text ? engine::ParseJson(*text) : nlohmann::json();
+    if (!data.is_object()) {
+        engine::Log::Warning(std::string(LOG_CLASS) + "\"" + (_folder / STATE_FILE).string() + "\" is no JSON object; starting without achievements");
+        return;
+    }
     if (auto it = data.find("achievements"); it != data.end() && it->is_object()) {
         for (const auto& [id, entry] : it->items()) {
             if (!entry.is_object())
@@ -63,8 +64,7 @@ void DesktopGameServicesClient::_Store() const
 
 bool DesktopGameServicesClient::_SignInAllowed() const
 {
-    const auto section = ServiceBehaviour::Section("gameServices");
-    return ServiceBehaviour::Choice(section, "signIn", { "succeed", "fail" }, 0, "gameServices.signIn") == 0;
+    return ServiceBehaviour::Choice(ServiceBehaviour::Section("gameServices"), "signIn", { "succeed", "fail" }, 0, "gameServices.signIn") == 0;
 }
 
 void DesktopGameServicesClient::_Answer(OnResult onResult, bool success)

@@ -12,8 +12,7 @@ namespace platform {
 // Incremental achievements only count their steps here: their totals belong to the service's account.
 class DesktopGameServicesClient final : public GameServicesClient {
 public:
-    // The folder defaults to <persistent data folder>/services.
-    explicit DesktopGameServicesClient(std::filesystem::path folder = {});
+    DesktopGameServicesClient();
 
     void Initialize() override;
     void Activate() override { }

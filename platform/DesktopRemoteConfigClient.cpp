@@ -1,9 +1,9 @@
 #include "platform/DesktopRemoteConfigClient.h"
-#include "engine/JsonUtil.h"
 
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "platform/ServiceBehaviour.h"
+#include "platform/ServicesFolder.h"
 
 #include <chrono>
 #include <filesystem>
@@ -18,13 +18,11 @@ std::filesystem::path File(const char* name) { return ServiceBehaviour::Folder()
 // The file's one JSON object; null when missing, unreadable or anything else.
 nlohmann::json ReadObject(const std::filesystem::path& file)
 {
-    auto text = ServiceBehaviour::ReadSmallFile(file, WHO);
-    if (!text)
-        return nullptr;
-    auto document = engine::ParseJson(*text);
+    auto document = ServicesFolder::ReadJson(file);
     if (document.is_object())
         return document;
-    engine::Log::Warning(std::string("[") + WHO + "] \"" + file.string() + "\" ignored, it is not one JSON object");
+    if (!document.is_discarded())
+        engine::Log::Warning(std::string("[") + WHO + "] \"" + file.string() + "\" ignored, it is not one JSON object");
     return nullptr;
 }
 
@@ -96,7 +94,7 @@ void DesktopRemoteConfigClient::Activate(std::function<void()> onActivated)
         active = _active;
     }
     if (active.is_object())
-        ServiceBehaviour::WriteFile(File(ACTIVE_FILE), active.dump(4) + "\n", WHO);
+        ServicesFolder::WriteJson(File(ACTIVE_FILE), active);
     engine::Dispatch(std::move(onActivated));
 }
 

@@ -10,7 +10,6 @@ namespace platform {
 
 namespace {
 const glm::vec4 DIM { 0.0f, 0.0f, 0.0f, 0.62f };
-const glm::vec4 INK { 0.12f, 0.12f, 0.14f, 1.0f };
 const glm::vec4 TRACK { 0.82f, 0.82f, 0.80f, 1.0f };
 const glm::vec4 WHITE { 1.0f, 1.0f, 1.0f, 1.0f };
 
@@ -97,7 +96,7 @@ void DialogOverlay::Draw(engine::OverlayPainter& painter)
     const float u = Unit(card), gap = 4 * u;
     const engine::Rect inner = Inset(card, gap);
     const engine::Rect title { inner.X, inner.YMax() - 14 * u, inner.Width, 14 * u };
-    painter.Label(Title, title, static_cast<int>(9 * u), INK);
+    painter.Label(Title, title, static_cast<int>(9 * u), InkColour);
     const engine::Rect firstButton = ButtonRect(0, w, h);
     float bodyBottom = firstButton.YMax() + gap;
     if (Progress) {
@@ -106,7 +105,7 @@ void DialogOverlay::Draw(engine::OverlayPainter& painter)
         painter.Fill({ track.X, track.Y, track.Width * std::clamp(*Progress, 0.0f, 1.0f), track.Height }, AccentColour);
         bodyBottom = track.YMax() + gap;
     }
-    painter.Label(Body, { inner.X, bodyBottom, inner.Width, std::max(0.0f, title.Y - bodyBottom) }, static_cast<int>(5.5f * u), INK);
+    painter.Label(Body, { inner.X, bodyBottom, inner.Width, std::max(0.0f, title.Y - bodyBottom) }, static_cast<int>(5.5f * u), InkColour);
     for (size_t i = 0; i < Buttons.size(); ++i) {
         const engine::Rect r = ButtonRect(i, w, h);
         painter.Fill(r, _pressed == i ? AccentColour * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f) : AccentColour);

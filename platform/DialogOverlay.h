@@ -28,6 +28,7 @@ public:
     bool Splash { false }; // the card covers the whole screen
     glm::vec4 CardColour { 0.97f, 0.97f, 0.95f, 1.0f };
     glm::vec4 AccentColour { 0.16f, 0.42f, 0.86f, 1.0f };
+    glm::vec4 InkColour { 0.12f, 0.12f, 0.14f, 1.0f }; // the title and text
     // The back key; without it the key is taken and nothing happens.
     std::function<void()> OnBack;
     // Every frame while up, in unscaled seconds.

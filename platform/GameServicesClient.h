@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     using OnAchievements = std::function<void(std::optional<std::vector<AchievementState>>)>;
 
     virtual ~GameServicesClient() = default;
+
+    // The desktop client unless another was put in (tests put in scripted ones).
+    static GameServicesClient& Current();
+    static void SetCurrent(std::unique_ptr<GameServicesClient> client);
 
     // The client's default configuration, then making it the platform's social service.
     virtual void Initialize() = 0;

@@ -1,7 +1,6 @@
 #include "services/GameServicesManager.h"
 
 #include "engine/Log.h"
-#include "platform/DesktopGameServicesClient.h"
 #include "services/GameServicesIds.h"
 
 #include <initializer_list>
@@ -36,12 +35,6 @@ constexpr int ITEM_ROCKET_B1 = 12;
 constexpr int ITEM_ROCKET_G2 = 22;
 constexpr int ITEM_HOURGLASS = 32;
 
-std::unique_ptr<platform::GameServicesClient>& ClientSlot()
-{
-    static std::unique_ptr<platform::GameServicesClient> client;
-    return client;
-}
-
 // A level the profile has not handed over yet reads as 1, which posts a score of 0 and no achievement
 // beyond the first.
 int LevelOf(const std::function<int()>& level, const char* operation)
@@ -56,7 +49,7 @@ void PostScore(const char* leaderboard, int level)
 {
     if (GameServicesManager::CHEAT_DISABLE_LEADERBOARD)
         return;
-    GameServicesManager::Client().ReportScore(level - 1, Ids::Id(leaderboard), [](bool) { });
+    platform::GameServicesClient::Current().ReportScore(level - 1, Ids::Id(leaderboard), [](bool) { });
 }
 
 using Chain = std::initializer_list<std::pair<int, const char*>>;
@@ -64,7 +57,7 @@ using Chain = std::initializer_list<std::pair<int, const char*>>;
 void Unlock(const char* key)
 {
     if (!GameServicesManager::CHEAT_DISABLE_ACHIVEMENT)
-        GameServicesManager::Client().UnlockAchievement(Ids::Id(key), nullptr);
+        platform::GameServicesClient::Current().UnlockAchievement(Ids::Id(key), nullptr);
 }
 
 void IncrementEach(std::initializer_list<const char*> keys)
@@ -72,7 +65,7 @@ void IncrementEach(std::initializer_list<const char*> keys)
     if (GameServicesManager::CHEAT_DISABLE_ACHIVEMENT)
         return;
     for (const char* key : keys)
-        GameServicesManager::Client().IncrementAchievement(Ids::Id(key), 1, [](bool) { });
+        platform::GameServicesClient::Current().IncrementAchievement(Ids::Id(key), 1, [](bool) { });
 }
 
 void UnlockUpTo(int level, Chain chain)
@@ -89,12 +82,12 @@ int ItemLevel(const std::function<int()>& level) { return level ? level() : 0; }
 
 void ShowWhenSignedIn(std::function<void(platform::GameServicesClient&)> show)
 {
-    auto& client = GameServicesManager::Client();
+    auto& client = platform::GameServicesClient::Current();
     if (client.IsSignedIn())
         return show(client);
     client.SignIn(false, [show = std::move(show)](bool success) {
         if (success)
-            show(GameServicesManager::Client());
+            show(platform::GameServicesClient::Current());
     });
 }
 
@@ -114,28 +107,18 @@ void GameServicesManager::SetRestore(Restore restore) { RestoreHook() = std::mov
 
 void GameServicesManager::Init(std::function<void()> onComplete)
 {
-    auto& client = Client();
+    auto& client = platform::GameServicesClient::Current();
     client.Initialize();
     client.Activate();
     client.SetDebugLog(false);
     client.SignIn(true, [onComplete = std::move(onComplete)](bool) {
         const Restore& restore = RestoreHook();
         if (restore.IsLoadProfileFromAchievement && restore.IsLoadProfileFromAchievement() && restore.OnLoaded)
-            Client().LoadAchievements(restore.OnLoaded);
+            platform::GameServicesClient::Current().LoadAchievements(restore.OnLoaded);
         if (onComplete)
             onComplete();
     });
 }
-
-platform::GameServicesClient& GameServicesManager::Client()
-{
-    auto& client = ClientSlot();
-    if (!client)
-        client = std::make_unique<platform::DesktopGameServicesClient>();
-    return *client;
-}
-
-void GameServicesManager::SetClient(std::unique_ptr<platform::GameServicesClient> client) { ClientSlot() = std::move(client); }
 
 void GameServicesManager::PostLeaderboardClassic() { PostScore(Ids::leaderboard_classic, LevelOf(Levels().Classic, "PostLeaderboardClassic")); }
 void GameServicesManager::PostLeaderboardSurvival() { PostScore(Ids::leaderboard_survival, LevelOf(Levels().Survival, "PostLeaderboardSurvival")); }

@@ -2,7 +2,6 @@
 #include "platform/GameServicesClient.h"
 
 #include <functional>
-#include <memory>
 
 namespace Tandeo {
 
@@ -36,10 +35,6 @@ public:
     // Sets the client up and signs in silently. Whatever the answer: asks for the achievements when the
     // profile wants its progress restored, then runs `onComplete` without waiting for them.
     static void Init(std::function<void()> onComplete);
-
-    // The desktop client unless another was set.
-    static platform::GameServicesClient& Client();
-    static void SetClient(std::unique_ptr<platform::GameServicesClient> client);
 
     // The level minus 1, the number of levels completed, as the mode's leaderboard score.
     static void PostLeaderboardClassic();

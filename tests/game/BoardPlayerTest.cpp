@@ -1,9 +1,14 @@
 #include "BoardTestGrid.h"
 
 #include "engine/Random.h"
+#include "game/ChallengeTable.h"
+#include "game/DataManager.h"
+#include "game/LevelGenerator.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,6 +75,7 @@ std::optional<std::string> Play(const PlayedLevel& played, const BoardScreenMetr
 // Runs every level in order and names the first that fails.
 void ExpectAllCleared(const std::vector<PlayedLevel>& levels, const BoardScreenMetrics& metrics)
 {
+    ASSERT_FALSE(levels.empty());
     for (const PlayedLevel& played : levels) {
         engine::Random::Seed(static_cast<uint32_t>(played.level.Level));
         if (const std::optional<std::string> failure = Play(played, metrics)) {
@@ -125,7 +131,50 @@ std::vector<PlayedLevel> EveryRuleOnAFullBoard()
     return levels;
 }
 
+BoardScreenMetrics Screen(bool isTablet)
+{
+    BoardScreenMetrics metrics;
+    if (isTablet)
+        metrics = { 1920, 1080, 4.0f / 3.0f, 1440, 1080, false, true };
+    return metrics;
+}
+
+std::vector<PlayedLevel> ShippedChallengeLevels(const char* file)
+{
+    std::ifstream in(std::string(TANDEO_SOURCE_DATA_DIR) + "/Resources/Configs/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const ChallengeTable table = ChallengeTable::Parse(text.str());
+    std::vector<PlayedLevel> levels;
+    for (const auto& [number, level] : table.Levels())
+        levels.push_back({ std::string(file) + " level " + std::to_string(number), level, level.Second });
+    return levels;
+}
+
+std::vector<PlayedLevel> ClassicLevels(int last, bool isTablet)
+{
+    std::vector<PlayedLevel> levels;
+    for (int number = 1; number <= last; ++number) {
+        engine::Random::Seed(static_cast<uint32_t>(number));
+        levels.push_back({ std::string(isTablet ? "tablet" : "phone") + " classic level " + std::to_string(number),
+            LevelGenerator::GetClassicLevel(number, isTablet), DataManager::GetClassicTime(number) });
+    }
+    return levels;
+}
+
 } // namespace
+
+TEST(BoardPlayerTest, ShippedChallengeLevelsAreCleared)
+{
+    ExpectAllCleared(ShippedChallengeLevels("challenge_phone.csv"), Screen(false));
+    ExpectAllCleared(ShippedChallengeLevels("challenge_tablet.csv"), Screen(true));
+}
+
+TEST(BoardPlayerTest, ClassicLevelsOneToTwoHundredAreCleared)
+{
+    for (bool isTablet : { false, true })
+        ExpectAllCleared(ClassicLevels(200, isTablet), Screen(isTablet));
+}
 
 TEST(BoardPlayerTest, EveryRuleIsClearedByTheBoardsOwnPairs)
 {

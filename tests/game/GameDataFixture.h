@@ -34,12 +34,12 @@ protected:
         Tandeo::ProfileManager::Instance().DestroyInstance();
         auto client = std::make_unique<platform::ScriptedGameServicesClient>();
         Services = client.get();
-        Tandeo::GameServicesManager::SetClient(std::move(client));
+        platform::GameServicesClient::SetCurrent(std::move(client));
     }
 
     void TearDown() override
     {
-        Tandeo::GameServicesManager::SetClient(nullptr);
+        platform::GameServicesClient::SetCurrent(nullptr);
         Services = nullptr;
         CloudTest::TearDown();
     }

@@ -66,6 +66,7 @@ TEST_F(ConsentTest, DesktopDialogAsksOnceAndKeepsThePlayersAnswer)
         Step();
         EXPECT_TRUE(engine::OverlayLayer::AnyFullScreen());
         EXPECT_TRUE(engine::Time::Suspended());
+        Shoot("consent-dialog.png");
         PressBack();
         EXPECT_TRUE(engine::OverlayLayer::AnyFullScreen()) << "the back key does not answer for the player";
         Tap(DialogButton(c.Button));

@@ -148,6 +148,7 @@ TEST_F(DesktopAdsTest, ProgressBarFillsInRealTimeWhileGameTimeStandsStill)
     const auto before = Pixel(barX, barY);
     Step(60, 1.0 / 60.0); // half of the two seconds
     const auto after = Pixel(barX, barY);
+    Shoot("rewarded-card.png");
     EXPECT_NE(before, after) << "the bar has passed that point";
     EXPECT_GT(after.b, after.r) << "filled with the accent colour";
     EXPECT_DOUBLE_EQ(engine::Time::Seconds(), seconds);
@@ -162,6 +163,7 @@ TEST_F(DesktopAdsTest, AppOpenSplashCoversTheScreenAndRecordsAnImpression)
     ad->Show();
     Step();
     EXPECT_EQ(Events, (Strings { "opened", "impression" }));
+    Shoot("app-open-splash.png");
     auto corner = Pixel(2, 2);
     EXPECT_EQ(corner, glm::u8vec4(33, 41, 61, 255)) << "the splash's own colour, not the dimmed game";
     Tap(OnlyButton(true));

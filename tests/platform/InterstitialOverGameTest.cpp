@@ -75,12 +75,6 @@ protected:
         return image;
     }
 
-    void Shoot(const char* name)
-    {
-        std::filesystem::create_directories(TANDEO_TEST_OUTPUT_DIR);
-        EXPECT_TRUE(Screen->SaveScreenshot(std::filesystem::path(TANDEO_TEST_OUTPUT_DIR) / name));
-    }
-
     Countdown* Clock { nullptr };
 };
 } // namespace

@@ -41,6 +41,13 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    // Under the build folder, for a person to look at.
+    void Shoot(const char* name)
+    {
+        std::filesystem::create_directories(TANDEO_TEST_OUTPUT_DIR);
+        EXPECT_TRUE(Screen->SaveScreenshot(std::filesystem::path(TANDEO_TEST_OUTPUT_DIR) / name));
+    }
+
     glm::u8vec4 Pixel(int x, int y) const
     {
         auto p = Screen->ReadPixel(x, y);

@@ -13,12 +13,13 @@ class ScriptedAdsTest : public EngineTest {
 protected:
     std::unique_ptr<FullScreenAd> Load(AdKind kind, const std::string& unit = "unit")
     {
-        std::unique_ptr<FullScreenAd> ad;
-        Ads.Load(kind, unit, {}, [&](std::unique_ptr<FullScreenAd> a, std::optional<AdError> e) {
+        // A hung load answers after this returns: what it brings is kept by the report itself.
+        auto slot = std::make_shared<std::unique_ptr<FullScreenAd>>();
+        Ads.Load(kind, unit, {}, [this, slot](std::unique_ptr<FullScreenAd> a, std::optional<AdError> e) {
             Events.push_back(a ? "ad" : "error:" + std::to_string(e ? e->Code : -1));
-            ad = std::move(a);
+            *slot = std::move(a);
         });
-        return ad;
+        return std::move(*slot);
     }
 
     void Listen(FullScreenAd& ad)

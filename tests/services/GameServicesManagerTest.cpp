@@ -16,14 +16,14 @@ protected:
         EngineTest::SetUp();
         auto client = std::make_unique<platform::ScriptedGameServicesClient>();
         Client = client.get();
-        GameServicesManager::SetClient(std::move(client));
+        platform::GameServicesClient::SetCurrent(std::move(client));
         GameServicesManager::SetProfileLevels({ [this] { return Classic; }, [this] { return Survival; }, [this] { return Challenge; } });
         GameServicesManager::SetProfileItems({ [this] { return Stopwatch; }, [this] { return Hourglass; }, [this] { return RocketB1; },
             [this] { return RocketG2; } });
     }
     void TearDown() override
     {
-        GameServicesManager::SetClient(nullptr);
+        platform::GameServicesClient::SetCurrent(nullptr);
         GameServicesManager::SetProfileLevels({});
         GameServicesManager::SetProfileItems({});
         GameServicesManager::SetRestore({});
