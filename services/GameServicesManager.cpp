@@ -18,6 +18,23 @@ GameServicesManager::ProfileLevels& Levels()
     return levels;
 }
 
+GameServicesManager::ProfileItems& Items()
+{
+    static GameServicesManager::ProfileItems items;
+    return items;
+}
+
+GameServicesManager::Restore& RestoreHook()
+{
+    static GameServicesManager::Restore restore;
+    return restore;
+}
+
+// EItemId values of the items with use achievements.
+constexpr int ITEM_ROCKET_B1 = 12;
+constexpr int ITEM_ROCKET_G2 = 22;
+constexpr int ITEM_HOURGLASS = 32;
+
 // A level the profile has not handed over yet reads as 1, which posts a score of 0 and no achievement
 // beyond the first.
 int LevelOf(const std::function<int()>& level, const char* operation)
@@ -30,23 +47,78 @@ int LevelOf(const std::function<int()>& level, const char* operation)
 
 void PostScore(const char* leaderboard, int level)
 {
+    if (GameServicesManager::CHEAT_DISABLE_LEADERBOARD)
+        return;
     platform::GameServicesClient::Current().ReportScore(level - 1, Ids::Id(leaderboard), [](bool) { });
 }
 
 using Chain = std::initializer_list<std::pair<int, const char*>>;
+
+void Unlock(const char* key)
+{
+    if (!GameServicesManager::CHEAT_DISABLE_ACHIVEMENT)
+        platform::GameServicesClient::Current().UnlockAchievement(Ids::Id(key), nullptr);
+}
+
+void IncrementEach(std::initializer_list<const char*> keys)
+{
+    if (GameServicesManager::CHEAT_DISABLE_ACHIVEMENT)
+        return;
+    for (const char* key : keys)
+        platform::GameServicesClient::Current().IncrementAchievement(Ids::Id(key), 1, [](bool) { });
+}
 
 void UnlockUpTo(int level, Chain chain)
 {
     for (const auto& [threshold, key] : chain) {
         if (level < threshold)
             return;
-        platform::GameServicesClient::Current().UnlockAchievement(Ids::Id(key), nullptr);
+        Unlock(key);
     }
+}
+
+// An item level the profile has not handed over reads as 0: nothing to unlock.
+int ItemLevel(const std::function<int()>& level) { return level ? level() : 0; }
+
+void ShowWhenSignedIn(std::function<void(platform::GameServicesClient&)> show)
+{
+    auto& client = platform::GameServicesClient::Current();
+    if (client.IsSignedIn())
+        return show(client);
+    client.SignIn(false, [show = std::move(show)](bool success) {
+        if (success)
+            show(platform::GameServicesClient::Current());
+    });
+}
+
+// One leaderboard, or every one when the id is empty.
+void ShowLeaderboards(std::string id)
+{
+    ShowWhenSignedIn([id = std::move(id)](platform::GameServicesClient& client) { client.ShowLeaderboards(id); });
 }
 
 } // namespace
 
 void GameServicesManager::SetProfileLevels(ProfileLevels levels) { Levels() = std::move(levels); }
+
+void GameServicesManager::SetProfileItems(ProfileItems items) { Items() = std::move(items); }
+
+void GameServicesManager::SetRestore(Restore restore) { RestoreHook() = std::move(restore); }
+
+void GameServicesManager::Init(std::function<void()> onComplete)
+{
+    auto& client = platform::GameServicesClient::Current();
+    client.Initialize();
+    client.Activate();
+    client.SetDebugLog(false);
+    client.SignIn(true, [onComplete = std::move(onComplete)](bool) {
+        const Restore& restore = RestoreHook();
+        if (restore.IsLoadProfileFromAchievement && restore.IsLoadProfileFromAchievement() && restore.OnLoaded)
+            platform::GameServicesClient::Current().LoadAchievements(restore.OnLoaded);
+        if (onComplete)
+            onComplete();
+    });
+}
 
 void GameServicesManager::PostLeaderboardClassic() { PostScore(Ids::leaderboard_classic, LevelOf(Levels().Classic, "PostLeaderboardClassic")); }
 void GameServicesManager::PostLeaderboardSurvival() { PostScore(Ids::leaderboard_survival, LevelOf(Levels().Survival, "PostLeaderboardSurvival")); }
@@ -108,5 +180,69 @@ void GameServicesManager::PostAchievementChallenge()
                           { 351, Ids::achievement_challenge_705 }, { 376, Ids::achievement_challenge_755 }, { 401, Ids::achievement_challenge_805 },
                           { 426, Ids::achievement_challenge_855 }, { 451, Ids::achievement_challenge_905 }, { 476, Ids::achievement_challenge_955 } });
 }
+
+void GameServicesManager::PostAchievementBuyItem(int)
+{
+    const ProfileItems& items = Items();
+    UnlockUpTo(ItemLevel(items.Stopwatch), { { 1, Ids::achievement_small_stopwatch }, { 2, Ids::achievement_medium_stopwatch },
+                                               { 3, Ids::achievement_large_stopwatch } });
+    UnlockUpTo(ItemLevel(items.HourglassLicense), { { 1, Ids::achievement_primary_hourglass_license },
+                                                      { 2, Ids::achievement_intermediate_hourglass_license },
+                                                      { 3, Ids::achievement_advanced_hourglass_license },
+                                                      { 4, Ids::achievement_master_hourglass_license } });
+    UnlockUpTo(ItemLevel(items.RocketB1License), { { 1, Ids::achievement_primary_rocket_b1_license },
+                                                     { 2, Ids::achievement_intermediate_rocket_b1_license },
+                                                     { 3, Ids::achievement_advanced_rocket_b1_license },
+                                                     { 4, Ids::achievement_master_rocket_b1_license } });
+    UnlockUpTo(ItemLevel(items.RocketG2License), { { 1, Ids::achievement_primary_rocket_g2_license },
+                                                     { 2, Ids::achievement_intermediate_rocket_g2_license },
+                                                     { 3, Ids::achievement_advanced_rocket_g2_license },
+                                                     { 4, Ids::achievement_master_rocket_g2_license } });
+}
+
+void GameServicesManager::PostAchievementUseItem(int id)
+{
+    switch (id) {
+    case ITEM_ROCKET_B1:
+        return IncrementEach({ Ids::achievement_rocket_b1_master_10, Ids::achievement_rocket_b1_master_50,
+            Ids::achievement_rocket_b1_master_100, Ids::achievement_rocket_b1_master_500 });
+    case ITEM_ROCKET_G2:
+        return IncrementEach({ Ids::achievement_rocket_g2_master_10, Ids::achievement_rocket_g2_master_50,
+            Ids::achievement_rocket_g2_master_100, Ids::achievement_rocket_g2_master_500 });
+    case ITEM_HOURGLASS:
+        return IncrementEach({ Ids::achievement_hourglass_master_10, Ids::achievement_hourglass_master_50,
+            Ids::achievement_hourglass_master_100, Ids::achievement_hourglass_master_500 });
+    default:
+        return;
+    }
+}
+
+void GameServicesManager::PostAchievementFreeGift()
+{
+    Unlock(Ids::achievement_free_gift_hunter_1);
+    IncrementEach({ Ids::achievement_free_gift_hunter_2, Ids::achievement_free_gift_hunter_3, Ids::achievement_free_gift_hunter_10,
+        Ids::achievement_free_gift_hunter_20, Ids::achievement_free_gift_hunter_50, Ids::achievement_free_gift_hunter_100 });
+}
+
+void GameServicesManager::PostAchievementPlay()
+{
+    Unlock(Ids::achievement_real_gamer_1);
+    IncrementEach({ Ids::achievement_real_gamer_10, Ids::achievement_real_gamer_50, Ids::achievement_real_gamer_100,
+        Ids::achievement_real_gamer_200, Ids::achievement_real_gamer_500, Ids::achievement_real_gamer_1000,
+        Ids::achievement_real_gamer_2000, Ids::achievement_real_gamer_3000 });
+}
+
+void GameServicesManager::ShowAchievement()
+{
+    ShowWhenSignedIn([](platform::GameServicesClient& client) { client.ShowAchievements(); });
+}
+
+void GameServicesManager::ShowLeaderboard() { ShowLeaderboards(""); }
+
+void GameServicesManager::ShowLeaderboardClassic() { ShowLeaderboards(Ids::Id(Ids::leaderboard_classic)); }
+
+void GameServicesManager::ShowLeaderboardSurvival() { ShowLeaderboards(Ids::Id(Ids::leaderboard_survival)); }
+
+void GameServicesManager::ShowLeaderboardChallenge() { ShowLeaderboards(Ids::Id(Ids::leaderboard_challenge)); }
 
 } // namespace Tandeo

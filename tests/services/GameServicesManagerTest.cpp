@@ -2,6 +2,7 @@
 #include "services/GameServicesManager.h"
 #include "support/EngineTest.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Tandeo;
@@ -17,11 +18,17 @@ protected:
         Client = client.get();
         platform::GameServicesClient::SetCurrent(std::move(client));
         GameServicesManager::SetProfileLevels({ [this] { return Classic; }, [this] { return Survival; }, [this] { return Challenge; } });
+        GameServicesManager::SetProfileItems({ [this] { return Stopwatch; }, [this] { return Hourglass; }, [this] { return RocketB1; },
+            [this] { return RocketG2; } });
     }
     void TearDown() override
     {
         platform::GameServicesClient::SetCurrent(nullptr);
         GameServicesManager::SetProfileLevels({});
+        GameServicesManager::SetProfileItems({});
+        GameServicesManager::SetRestore({});
+        GameServicesManager::CHEAT_DISABLE_LEADERBOARD = false;
+        GameServicesManager::CHEAT_DISABLE_ACHIVEMENT = false;
         EngineTest::TearDown();
     }
 
@@ -38,7 +45,10 @@ protected:
 
     platform::ScriptedGameServicesClient* Client { nullptr };
     int Classic { 1 }, Survival { 1 }, Challenge { 1 };
+    int Stopwatch { 0 }, Hourglass { 0 }, RocketB1 { 0 }, RocketG2 { 0 };
 };
+
+using Calls = std::vector<std::string>;
 
 std::vector<std::string> Keys(const char* prefix, std::initializer_list<int> numbers)
 {
@@ -113,4 +123,118 @@ TEST_F(GameServicesTest, PostsNeverWaitForTheService)
     GameServicesManager::PostAchievementClassic();
     GameServicesManager::PostLeaderboardClassic();
     EXPECT_EQ(Client->Calls(), (std::vector<std::string> { "UnlockAchievement placeholder.achievement_classic_1", "ReportScore placeholder.leaderboard_classic 0" }));
+}
+
+TEST_F(GameServicesTest, ItemFreeGiftAndPlayAchievementsPostTheirChains)
+{
+    const std::string unlock = "UnlockAchievement placeholder.", step = "IncrementAchievement placeholder.";
+    Hourglass = 2;
+    RocketG2 = 4;
+    struct Case {
+        std::function<void()> Post;
+        Calls Want;
+    };
+    const Case cases[] = {
+        // Any id: every item's levels are looked at.
+        { [] { GameServicesManager::PostAchievementBuyItem(0); },
+            { unlock + "achievement_primary_hourglass_license", unlock + "achievement_intermediate_hourglass_license",
+                unlock + "achievement_primary_rocket_g2_license", unlock + "achievement_intermediate_rocket_g2_license",
+                unlock + "achievement_advanced_rocket_g2_license", unlock + "achievement_master_rocket_g2_license" } },
+        { [] { GameServicesManager::PostAchievementUseItem(12); },
+            { step + "achievement_rocket_b1_master_10 1", step + "achievement_rocket_b1_master_50 1", step + "achievement_rocket_b1_master_100 1",
+                step + "achievement_rocket_b1_master_500 1" } },
+        { [] { GameServicesManager::PostAchievementUseItem(32); },
+            { step + "achievement_hourglass_master_10 1", step + "achievement_hourglass_master_50 1", step + "achievement_hourglass_master_100 1",
+                step + "achievement_hourglass_master_500 1" } },
+        // The stopwatch and the licences have no use achievements.
+        { [] { GameServicesManager::PostAchievementUseItem(41); }, {} },
+        { [] { GameServicesManager::PostAchievementUseItem(31); }, {} },
+        { [] { GameServicesManager::PostAchievementFreeGift(); },
+            { unlock + "achievement_free_gift_hunter_1", step + "achievement_free_gift_hunter_2 1", step + "achievement_free_gift_hunter_3 1",
+                step + "achievement_free_gift_hunter_10 1", step + "achievement_free_gift_hunter_20 1", step + "achievement_free_gift_hunter_50 1",
+                step + "achievement_free_gift_hunter_100 1" } },
+        { [] { GameServicesManager::PostAchievementPlay(); },
+            { unlock + "achievement_real_gamer_1", step + "achievement_real_gamer_10 1", step + "achievement_real_gamer_50 1",
+                step + "achievement_real_gamer_100 1", step + "achievement_real_gamer_200 1", step + "achievement_real_gamer_500 1",
+                step + "achievement_real_gamer_1000 1", step + "achievement_real_gamer_2000 1", step + "achievement_real_gamer_3000 1" } },
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Client->ClearCalls();
+        cases[i].Post();
+        EXPECT_EQ(Client->Calls(), cases[i].Want) << i;
+    }
+}
+
+TEST_F(GameServicesTest, NothingIsPostedWhileTheDeveloperSwitchesAreSet)
+{
+    Classic = 10;
+    Hourglass = 1;
+    const std::function<void()> posts[] = {
+        GameServicesManager::PostLeaderboardClassic, GameServicesManager::PostLeaderboardSurvival, GameServicesManager::PostLeaderboardChallenge,
+        GameServicesManager::PostAchievementClassic, GameServicesManager::PostAchievementSurvival, GameServicesManager::PostAchievementChallenge,
+        [] { GameServicesManager::PostAchievementBuyItem(0); }, [] { GameServicesManager::PostAchievementUseItem(22); },
+        GameServicesManager::PostAchievementFreeGift, GameServicesManager::PostAchievementPlay,
+    };
+    auto postAll = [&] {
+        Client->ClearCalls();
+        for (const auto& post : posts)
+            post();
+        size_t scores = 0, achievements = 0;
+        for (const auto& call : Client->Calls())
+            ++(call.rfind("ReportScore", 0) == 0 ? scores : achievements);
+        return std::pair { scores, achievements };
+    };
+    EXPECT_EQ(postAll(), (std::pair<size_t, size_t> { 3, 28 }));
+    GameServicesManager::CHEAT_DISABLE_LEADERBOARD = true;
+    EXPECT_EQ(postAll(), (std::pair<size_t, size_t> { 0, 28 }));
+    GameServicesManager::CHEAT_DISABLE_ACHIVEMENT = true;
+    EXPECT_EQ(postAll(), (std::pair<size_t, size_t> { 0, 0 }));
+    GameServicesManager::CHEAT_DISABLE_LEADERBOARD = false;
+    EXPECT_EQ(postAll(), (std::pair<size_t, size_t> { 3, 0 }));
+}
+
+TEST_F(GameServicesTest, SignInAsksForTheRestoreWhenWantedAndCompletesWhateverTheAnswer)
+{
+    using Answer = platform::ScriptedGameServicesClient::EAnswer;
+    struct Case {
+        Answer SignIn;
+        bool Wanted;
+        Calls Want;
+    };
+    const Calls setUp { "Initialize", "Activate", "SetDebugLog off", "SignIn silent" };
+    Calls restoring = setUp;
+    restoring.push_back("LoadAchievements");
+    const Case cases[] = {
+        { Answer::Succeed, true, restoring },
+        { Answer::Fail, true, restoring },
+        { Answer::Succeed, false, setUp },
+    };
+    for (const auto& c : cases) {
+        Client->Answer = c.SignIn;
+        Client->ClearCalls();
+        bool restoreRan = false;
+        GameServicesManager::SetRestore({ [&] { return c.Wanted; }, [&](auto) { restoreRan = true; } });
+        size_t callsAtCompletion = 0;
+        GameServicesManager::Init([&] { callsAtCompletion = Client->Calls().size(); });
+        EXPECT_EQ(Client->Calls(), c.Want);
+        // The completion comes last, once the achievements have been asked for.
+        EXPECT_EQ(callsAtCompletion, c.Want.size());
+        EXPECT_EQ(restoreRan, c.Wanted);
+    }
+}
+
+TEST_F(GameServicesTest, ScreensOpenWhenSignedInOrAfterAnInteractiveSignIn)
+{
+    using Answer = platform::ScriptedGameServicesClient::EAnswer;
+    Client->Answer = Answer::Fail;
+    GameServicesManager::ShowAchievement();
+    GameServicesManager::ShowLeaderboard();
+    EXPECT_EQ(Client->Calls(), (Calls { "SignIn interactive", "SignIn interactive" }));
+
+    Client->Answer = Answer::Succeed;
+    Client->ClearCalls();
+    GameServicesManager::ShowAchievement();
+    GameServicesManager::ShowLeaderboard();
+    GameServicesManager::ShowLeaderboardSurvival();
+    EXPECT_EQ(Client->Calls(), (Calls { "SignIn interactive", "ShowAchievements", "ShowLeaderboards ", "ShowLeaderboards placeholder.leaderboard_survival" }));
 }

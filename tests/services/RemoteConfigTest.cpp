@@ -312,7 +312,7 @@ TEST_F(CloudTest, GetterBeforeTheDefaultsLoadsThem)
 TEST_F(CloudTest, AdsDefaultIdsAreStoredOnlyOutsideTestMode)
 {
     MyAdsManager* ads = MyAdsManager::Instance();
-    EXPECT_TRUE(ads->IsTestMode());
+    EXPECT_EQ(ads->IsTestMode(), MyAdsManager::IS_TEST_BUILD);
     using Setter = void (MyAdsManager::*)(const std::string&);
     struct Case {
         Setter set;
