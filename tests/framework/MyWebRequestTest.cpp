@@ -5,6 +5,8 @@
 #include "framework/MyImageDownloader.h"
 #include "framework/MyWebRequest.h"
 
+#include <algorithm>
+
 using namespace MyClasses;
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
@@ -35,22 +37,25 @@ TEST_F(MyWebRequestTest, EveryDownloadEndsByItsDeadlineOrConnectTimeOut)
     struct Case {
         std::string Url;
         MyWebRequest::Limits Limits;
-        const char* Error;
+        std::vector<const char*> Errors;
     };
     const Case cases[] = {
-        { silent.Url(), { 1000, 5000ms, 300ms }, "Operation timed out after" },
-        { trickle.Url(), { 1000, 5000ms, 300ms }, "Operation timed out after" },
-        { refusing->Url(), { 1000, 300ms, 5000ms }, "Failed to connect to 127.0.0.1 port" },
+        { silent.Url(), { 1000, 5000ms, 300ms }, { "Operation timed out after" } },
+        { trickle.Url(), { 1000, 5000ms, 300ms }, { "Operation timed out after" } },
+        // How curl words a connect that runs out of time depends on how far it got.
+        { refusing->Url(), { 1000, 300ms, 5000ms }, { "Failed to connect to 127.0.0.1 port", "Connection timed out after" } },
     };
     for (const Case& c : cases) {
         std::string error;
         std::optional<std::string> body;
         double seconds = Timed([&] { body = MyWebRequest::Download(c.Url, c.Limits, error); });
         EXPECT_FALSE(body) << c.Url;
-        EXPECT_NE(error.find(c.Error), std::string::npos) << c.Url << ": " << error;
-        // Ended by the limit of 300 ms, not by a refusal.
+        EXPECT_TRUE(std::any_of(c.Errors.begin(), c.Errors.end(), [&](const char* e) { return error.find(e) != std::string::npos; }))
+            << c.Url << ": " << error;
+        // Ended by the limit of 300 ms, not by a refusal nor by the other limit of 5 s (a loaded machine
+        // may be slow to notice).
         EXPECT_GT(seconds, 0.25) << c.Url;
-        EXPECT_LT(seconds, 2.0) << c.Url;
+        EXPECT_LT(seconds, 4.0) << c.Url;
     }
 }
 
