@@ -1,0 +1,84 @@
+#include "support/EngineTest.h"
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/render/Display.h"
+#include "framework/ui/MyGuiButton.h"
+#include "framework/ui/MyGuiManager.h"
+#include "game/BoardView.h"
+#include "game/DataManager.h"
+#include "game/ProfileManager.h"
+#include "game/screens/GameScene.h"
+
+#include <filesystem>
+
+using namespace MyClasses::UI;
+using Tandeo::GameScene;
+
+namespace {
+// The shipped engine scene on a headless display, with the play screen entered from the first screen.
+class PlayScreenTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Display = engine::Display::CreateHeadless(1920, 1080);
+        ASSERT_NE(Display, nullptr);
+        GameScene::ClassicStartLevel = 1;
+        engine::SceneManager::LoadSceneAsync("MainEngineScene");
+        ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene() && Manager()->CurrentScene()->State() == EBaseState::Update; }));
+        Tandeo::DataManager::Instance().GameMode = Tandeo::EGameMode::Classic;
+        Manager()->ShowScene(ESceneID::GameScene);
+        ASSERT_TRUE(StepUntil([this] { return (Screen = dynamic_cast<GameScene*>(Manager()->CurrentScene())) && Screen->IsStarted(); }, 1200));
+    }
+
+    void TearDown() override
+    {
+        EngineTest::TearDown();
+        Display.reset();
+    }
+
+    static MyGuiManager* Manager() { return MyGuiManager::Instance(); }
+
+    // Taps the pair the board itself reports as joinable, then waits until the board is idle again.
+    bool PlayOnePair()
+    {
+        auto pair = Screen->Board()->GetValidPairView();
+        if (!pair)
+            return false;
+        for (auto* piece : *pair)
+            Tap(piece->Button()->GetGameObject());
+        return StepUntil([this] { return !Screen->IsProcessing() || !Screen->IsStarted(); });
+    }
+
+    std::unique_ptr<engine::Display> Display;
+    GameScene* Screen { nullptr };
+};
+} // namespace
+
+TEST_F(PlayScreenTest, ClassicLevelOneIsWonByTappingTheReportedPairs)
+{
+    EXPECT_EQ(Screen->ClassicLevel(), 1);
+    EXPECT_EQ(Screen->ActionScore(), 0);
+    ASSERT_TRUE(PlayOnePair());
+    EXPECT_EQ(Screen->ActionScore(), 10) << "the first pair of a chain";
+    ASSERT_TRUE(Tandeo::ProfileManager::Instance().LoadGame(Tandeo::EGameMode::Classic)) << "the game in progress is saved";
+
+    Step(10);
+    const auto folder = std::filesystem::path(TANDEO_TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(Display->SaveScreenshot(folder / "play_screen.png"));
+
+    for (int pairs = 0; Screen->IsStarted() && pairs < 200; ++pairs)
+        ASSERT_TRUE(PlayOnePair()) << "a running level always offers a joinable pair";
+    ASSERT_TRUE(Screen->VictoryResult());
+    EXPECT_TRUE(Screen->VictoryResult()->IsWin);
+    EXPECT_FALSE(Screen->Board()->IsHasAvailablePair());
+    EXPECT_EQ(GameScene::ClassicStartLevel, 2);
+    EXPECT_EQ(Screen->ClassicLevel(), 2);
+    EXPECT_FALSE(Tandeo::ProfileManager::Instance().LoadGame(Tandeo::EGameMode::Classic)) << "a won level leaves no saved game";
+
+    Screen->PlayNextLevel();
+    ASSERT_TRUE(StepUntil([this] { return Screen->IsStarted(); }, 1200));
+    EXPECT_EQ(Screen->ActionScore(), 0);
+}
