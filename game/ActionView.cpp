@@ -23,13 +23,33 @@ void ActionView::SetScore(int score)
     _txtAction->SetText(FormatText(format, { std::to_string(score) }));
 }
 
+glm::vec3 ActionView::ComboColor(float time)
+{
+    if (time >= 3.75f)
+        return { 0.2f, 1.0f, ((time - 3.75f) / 1.25f * 155 + 100) / 255 };
+    if (time >= 2.5f)
+        return { ((time - 2.5f) / -1.25f * 155 + 255) / 255, 1.0f, 0.2f };
+    if (time >= 1.25f)
+        return { 1.0f, ((time - 1.25f) / 1.25f * 155 + 100) / 255, 0.2f };
+    const float dim = (time / 1.25f * 50 + 50) / 255;
+    return { 1.0f, dim, dim };
+}
+
 void ActionView::SetComboTime(float time)
 {
     ComboTime = time;
-    if (time <= 0)
+    if (time <= 0) {
         Combo = 0;
-    if (_imgComboFill)
-        _imgComboFill->SetFillAmount(std::clamp(time / DataManager::COMBO_TIME, 0.0f, 1.0f));
+        if (_imgComboFill)
+            _imgComboFill->SetFillAmount(0);
+        return;
+    }
+    const glm::vec3 colour = ComboColor(time);
+    _comboColor = { colour.r, colour.g, colour.b, _comboColor.a };
+    if (!_imgComboFill)
+        return;
+    _imgComboFill->SetFillAmount(time / DataManager::COMBO_TIME);
+    _imgComboFill->SetColor(_comboColor);
 }
 
 void ActionView::Reset()

@@ -14,6 +14,8 @@ public:
     void SetComboTime(float time);
     void SetCombo(int combo) { Combo = combo; }
     void Reset();
+    // The bar's colour with `time` left in the window: cyan when full, through green, yellow and orange to red.
+    static glm::vec3 ComboColor(float time);
 
     float ComboTime { 0 };
     int Combo { 0 };
@@ -23,6 +25,7 @@ public:
 private:
     engine::Handle<engine::Image> _imgComboFill;
     engine::Handle<engine::Text> _txtAction;
+    engine::Color _comboColor { 1, 1, 1, 1 };
 };
 
 } // namespace Tandeo

@@ -2,6 +2,8 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/Registry.h"
+#include "framework/MySoundManager.h"
+#include "game/DataManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +16,9 @@ ENGINE_REGISTER_COMPONENT(ProgressTimerView, "Tandeo::ProgressTimerView");
 void ProgressTimerView::Init(int maxSecond, bool isShowClock)
 {
     (void)isShowClock; // the clock shows either way
+    // A zero-second level leaves the fill as drawn and is done at the first subtraction.
     _maxSecond = std::max(static_cast<float>(maxSecond), 0.001f);
-    _fillSecond = static_cast<float>(std::max(maxSecond, 0));
+    _fillSecond = static_cast<float>(maxSecond);
     _extraSecond = 0;
     _extraOffsetSecond = std::max(_maxSecond * 0.005f, 0.2f);
     _isDone = _isJustDone = _isNewSecond = false;
@@ -24,28 +27,39 @@ void ProgressTimerView::Init(int maxSecond, bool isShowClock)
 
 void ProgressTimerView::SubTime(float deltaSecond)
 {
-    const float before = _fillSecond;
-    _fillSecond = std::max(0.0f, _fillSecond - std::max(deltaSecond, 0.0f));
+    const int wholeBefore = static_cast<int>(_fillSecond);
+    _fillSecond -= deltaSecond;
+    const int wholeAfter = static_cast<int>(_fillSecond);
+    _isNewSecond = wholeAfter < wholeBefore;
+    // The last half minute ticks and tocks, one effect per whole second crossed.
+    if (wholeAfter <= 30 && wholeBefore - wholeAfter == 1)
+        MyClasses::MySoundManager::Instance()->PlaySFX(wholeAfter % 2 == 0 ? DataManager::SFX_TICK : DataManager::SFX_TOCK, 0, 1.0f);
     const float drained = std::min(_extraSecond, _extraOffsetSecond);
     _extraSecond -= drained;
     _fillSecond += drained;
-    _isNewSecond = deltaSecond > 0 && std::floor(before) != std::floor(_fillSecond);
-    if (_fillSecond <= 0 && _extraSecond <= 0 && !_isDone)
+    if (_fillSecond <= 0) {
+        _fillSecond = 0;
         _isDone = _isJustDone = true;
+    }
     _Redraw();
 }
 
 void ProgressTimerView::AddTime(int second, bool isShowStopwatch)
 {
     (void)isShowStopwatch;
-    if (second <= 0)
-        return;
     _extraSecond += static_cast<float>(second);
-    // A full bar stands for at least everything the player holds.
-    _maxSecond = std::max(_maxSecond, _fillSecond + _extraSecond);
-    _extraOffsetSecond = std::max(_maxSecond * 0.005f, 0.2f);
-    _isDone = false;
-    _Redraw();
+    const float total = _fillSecond + _extraSecond;
+    if (total > _maxSecond) {
+        _maxSecond = total;
+        _extraOffsetSecond = std::max(total * 0.005f, 0.2f);
+    }
+    if (total > 0) {
+        _isDone = _isJustDone = false;
+        // A bar that had run out comes back with a second in the fill plus what drains in.
+        if (_fillSecond <= 0)
+            _fillSecond = 1;
+    }
+    SubTime(0);
 }
 
 bool ProgressTimerView::IsJustDone()
@@ -60,9 +74,9 @@ void ProgressTimerView::_Redraw()
     if (_imgFill)
         _imgFill->SetFillAmount(std::clamp(_fillSecond / _maxSecond, 0.0f, 1.0f));
     if (_txtTime) {
-        const int whole = static_cast<int>(std::ceil(_fillSecond));
+        const int whole = static_cast<int>(_fillSecond);
         char text[16];
-        std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
+        std::snprintf(text, sizeof text, "%02d:%02d", whole / 60, whole % 60);
         _txtTime->SetText(text);
     }
 }

@@ -42,10 +42,9 @@ TEST_F(PlayViewsTest, AddedTimeDrainsIntoTheFillStepByStep)
     timer->Init(100, false);
     timer->SubTime(50);
     timer->AddTime(30, false);
-    EXPECT_EQ(timer->RemainingSecond(), 50) << "pending time is not yet left time";
-    // A 100 s bar drains max(100 * 0.005, 0.2) = 0.5 s per step.
-    timer->SubTime(0);
+    // A 100 s bar drains max(100 * 0.005, 0.2) = 0.5 s per step, the first at once.
     EXPECT_FLOAT_EQ(timer->ExtraSecond(), 29.5f);
+    EXPECT_EQ(timer->RemainingSecond(), 50) << "pending time is not yet left time";
     for (int i = 0; i < 100; ++i)
         timer->SubTime(0);
     EXPECT_FLOAT_EQ(timer->ExtraSecond(), 0);
@@ -62,7 +61,9 @@ TEST_F(PlayViewsTest, PendingTimeKeepsTheBarAliveAtZero)
     (void)timer->IsJustDone();
     timer->AddTime(20, false);
     EXPECT_FALSE(timer->IsDone()) << "extra time granted after the timeout revives the level";
+    EXPECT_FALSE(timer->IsJustDone());
     EXPECT_EQ(timer->MaxSecond(), 20);
+    EXPECT_EQ(timer->RemainingSecond(), 1) << "restarts at one second while the rest drains in";
 }
 
 TEST_F(PlayViewsTest, ComboEndsWhenItsWindowRunsOut)
@@ -82,4 +83,18 @@ TEST_F(PlayViewsTest, ComboEndsWhenItsWindowRunsOut)
     action->Reset();
     EXPECT_EQ(action->Combo, 0);
     EXPECT_EQ(action->ComboTime, 0);
+}
+
+TEST_F(PlayViewsTest, ComboColourBandsTakeTheBandAboveAtTheirEdges)
+{
+    struct Case {
+        float time;
+        glm::vec3 colour;
+    };
+    for (const Case& c : { Case { 5, { 0.2f, 1, 1 } }, Case { 3.75f, { 0.2f, 1, 100 / 255.0f } }, Case { 2.5f, { 1, 1, 0.2f } },
+             Case { 1.25f, { 1, 100 / 255.0f, 0.2f } }, Case { 0.5f, { 1, 70 / 255.0f, 70 / 255.0f } } }) {
+        const glm::vec3 got = ActionView::ComboColor(c.time);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(got[i], c.colour[i], 1e-4f) << "time " << c.time << " component " << i;
+    }
 }
