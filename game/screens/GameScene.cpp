@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/text/Text.h"
 #include "framework/MyCoroutiner.h"
 #include "framework/MyLocalizationManager.h"
@@ -74,10 +75,50 @@ void GameScene::OnGuiEnter()
     ++_generation;
     if (auto* skills = MyClasses::MyUtilities::FindObject(mRootObject.Get(), "TopBarRight/Skills"))
         skills->SetActive(DataManager::Instance().GameMode != EGameMode::Classic);
+    if (auto saved = _LoadSavedGame()) {
+        _gameSaveModel = std::move(*saved);
+        _Restart(true);
+        _ReloadGame();
+        return;
+    }
     _gameSaveModel = GameSaveModel {};
     _gameSaveModel.Mode = EGameMode::Classic;
-    _Restart();
+    _Restart(false);
     _Later(LOAD_DELAY, [this] { _LoadGame(); });
+}
+
+std::optional<GameSaveModel> GameScene::_LoadSavedGame()
+{
+    auto& profile = ProfileManager::Instance();
+    auto saved = profile.LoadGame(EGameMode::Classic);
+    if (!saved)
+        return std::nullopt;
+    // The reader checks the grid and the ids; what only makes sense together is checked here.
+    if (saved->Level < 1 || saved->MaxTime < 0 || saved->RemainingTime < 0 || saved->RemainingTime > saved->MaxTime) {
+        engine::Log::Warning("[GameScene] The saved classic game has an impossible level or time and is cleared");
+        profile.SaveGame(EGameMode::Classic, std::nullopt);
+        return std::nullopt;
+    }
+    return saved;
+}
+
+void GameScene::_ReloadGame()
+{
+    if (!_boardView || !_progressTimerView)
+        return;
+    _ClearPlayState();
+    ++_generation;
+    _victoryResult.reset();
+    _progressTimerView->Init(_gameSaveModel.MaxTime, ProfileManager::Instance().Stopwatch() > 0);
+    _progressTimerView->SubTime(static_cast<float>(_gameSaveModel.MaxTime - _gameSaveModel.RemainingTime));
+    _progressTimerView->SetIsCountdown(false);
+    _boardView->GetGameObject()->SetActive(true);
+    _boardView->Load(_gameSaveModel.Level, _gameSaveModel.Rule, _gameSaveModel.PieceIdsExcludeBlock, _gameSaveModel.Blocks,
+        [this](const engine::PointerEventData& data) { _OnClickPiece(data); });
+    _LoadLevel();
+    PlaySound(DataManager::SFX_START);
+    _isStarted = _isPlayable = true;
+    _progressTimerView->SetIsCountdown(true);
 }
 
 void GameScene::OnGuiUpdate(float deltaTime)
@@ -120,10 +161,11 @@ void GameScene::PlayNextLevel()
     _LoadGame();
 }
 
-void GameScene::_Restart()
+void GameScene::_Restart(bool isNeedReload)
 {
-    _classicLevel = ClassicStartLevel;
-    _actionScore = 0;
+    const bool isSavedClassic = isNeedReload && _gameSaveModel.Mode == EGameMode::Classic;
+    _classicLevel = isSavedClassic ? _gameSaveModel.Level : ClassicStartLevel;
+    _actionScore = isNeedReload ? _gameSaveModel.Score : 0;
     if (_actionView)
         _actionView->Reset();
     _AddScore(0);
@@ -201,6 +243,8 @@ void GameScene::_SaveGame()
     _gameSaveModel.MaxTime = _progressTimerView->MaxSecond();
     _gameSaveModel.RemainingTime = _progressTimerView->RemainingSecond();
     ProfileManager::Instance().SaveGame(_gameSaveModel.Mode, _gameSaveModel);
+    // Straight to the file, so that a killed process loses at most the second being played.
+    engine::PlayerPrefs::Save();
 }
 
 void GameScene::_OnClickPiece(const engine::PointerEventData& eventData)

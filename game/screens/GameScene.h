@@ -57,8 +57,12 @@ public:
     void PlayNextLevel();
 
 private:
-    void _Restart();
+    // Levels, score and view state before a level; `isNeedReload` when the saved game is about to resume.
+    void _Restart(bool isNeedReload);
     void _LoadGame();
+    // The mode's saved game when it is one that can be resumed; an impossible one is cleared.
+    std::optional<GameSaveModel> _LoadSavedGame();
+    void _ReloadGame();
     void _LoadLevel();
     void _StartLevel();
     void _ClearPlayState();

@@ -82,3 +82,23 @@ TEST_F(PlayScreenTest, ClassicLevelOneIsWonByTappingTheReportedPairs)
     ASSERT_TRUE(StepUntil([this] { return Screen->IsStarted(); }, 1200));
     EXPECT_EQ(Screen->ActionScore(), 0);
 }
+
+TEST_F(PlayScreenTest, LeavingMidLevelAndComingBackResumesTheSavedGrid)
+{
+    ASSERT_TRUE(PlayOnePair());
+    Manager()->ShowScene(ESceneID::MainMenuScene);
+    ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == ESceneID::MainMenuScene && Manager()->CurrentScene()->State() == EBaseState::Update; }));
+    EXPECT_FALSE(Screen->IsPlayable()) << "no taps are taken while the screen is away";
+    const auto saved = Tandeo::ProfileManager::Instance().LoadGame(Tandeo::EGameMode::Classic);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Score, 10);
+
+    Manager()->ShowScene(ESceneID::GameScene);
+    ASSERT_TRUE(StepUntil([this] { return Manager()->CurrentScene() == Screen && Screen->IsStarted(); }));
+    EXPECT_EQ(Screen->Board()->PieceIdsExcludeBlock(), saved->PieceIdsExcludeBlock);
+    EXPECT_EQ(Screen->ClassicLevel(), saved->Level);
+    EXPECT_EQ(Screen->ActionScore(), 10);
+    const auto resumed = Tandeo::ProfileManager::Instance().LoadGame(Tandeo::EGameMode::Classic);
+    ASSERT_TRUE(resumed);
+    EXPECT_LE(saved->RemainingTime - resumed->RemainingTime, 1) << "the countdown carries on from the saved time";
+}
