@@ -73,6 +73,9 @@ void GameScene::OnGuiEnter()
     // Whatever the previous visit left (a pause then quit) must not accept taps before a level exists.
     _ClearPlayState();
     ++_generation;
+    // The start banner is not played yet; it must not cover the board meanwhile.
+    if (auto* start = MyClasses::MyUtilities::FindObject(mRootObject.Get(), "Start"))
+        start->SetActive(false);
     if (auto* skills = MyClasses::MyUtilities::FindObject(mRootObject.Get(), "TopBarRight/Skills"))
         skills->SetActive(DataManager::Instance().GameMode != EGameMode::Classic);
     if (auto saved = _LoadSavedGame()) {

@@ -86,6 +86,8 @@ TEST_F(PlayScreenTest, ClassicLevelOneIsWonByTappingTheReportedPairs)
 TEST_F(PlayScreenTest, LeavingMidLevelAndComingBackResumesTheSavedGrid)
 {
     ASSERT_TRUE(PlayOnePair());
+    // The next countdown second saves the removal.
+    Step(70);
     Manager()->ShowScene(ESceneID::MainMenuScene);
     ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == ESceneID::MainMenuScene && Manager()->CurrentScene()->State() == EBaseState::Update; }));
     EXPECT_FALSE(Screen->IsPlayable()) << "no taps are taken while the screen is away";
