@@ -7,6 +7,8 @@
 #include "framework/ui/MyGuiManager.h"
 #include "game/BoardView.h"
 #include "game/DataManager.h"
+#include "game/GameSaveModel.h"
+#include "game/PieceIds.h"
 #include "game/ProfileManager.h"
 #include "game/screens/GameScene.h"
 
@@ -28,6 +30,10 @@ protected:
         engine::SceneManager::LoadSceneAsync("MainEngineScene");
         ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene() && Manager()->CurrentScene()->State() == EBaseState::Update; }));
         Tandeo::DataManager::Instance().GameMode = Tandeo::EGameMode::Classic;
+    }
+
+    void EnterPlayScreen()
+    {
         Manager()->ShowScene(ESceneID::GameScene);
         ASSERT_TRUE(StepUntil([this] { return (Screen = dynamic_cast<GameScene*>(Manager()->CurrentScene())) && Screen->IsStarted(); }, 1200));
     }
@@ -58,6 +64,7 @@ protected:
 
 TEST_F(PlayScreenTest, ClassicLevelOneIsWonByTappingTheReportedPairs)
 {
+    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
     EXPECT_EQ(Screen->ClassicLevel(), 1);
     EXPECT_EQ(Screen->ActionScore(), 0);
     ASSERT_TRUE(PlayOnePair());
@@ -85,6 +92,7 @@ TEST_F(PlayScreenTest, ClassicLevelOneIsWonByTappingTheReportedPairs)
 
 TEST_F(PlayScreenTest, LeavingMidLevelAndComingBackResumesTheSavedGrid)
 {
+    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
     ASSERT_TRUE(PlayOnePair());
     // The next countdown second saves the removal.
     Step(70);
@@ -103,4 +111,39 @@ TEST_F(PlayScreenTest, LeavingMidLevelAndComingBackResumesTheSavedGrid)
     const auto resumed = Tandeo::ProfileManager::Instance().LoadGame(Tandeo::EGameMode::Classic);
     ASSERT_TRUE(resumed);
     EXPECT_LE(saved->RemainingTime - resumed->RemainingTime, 1) << "the countdown carries on from the saved time";
+}
+
+// Cracking the last two locked pieces of different kinds leaves nothing removable: that is a win too.
+TEST_F(PlayScreenTest, ACrackThatLeavesNoPairWinsTheLevel)
+{
+    Tandeo::GameSaveModel save;
+    save.Level = 4;
+    save.MaxTime = 100;
+    save.RemainingTime = 80;
+    save.Score = 30;
+    save.PieceIdsExcludeBlock = { { Tandeo::PieceIds::LOCK_PIECE + 5, Tandeo::PieceIds::LOCK_PIECE + 9 } };
+    Tandeo::ProfileManager::Instance().SaveGame(Tandeo::EGameMode::Classic, save);
+    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+    ASSERT_EQ(Screen->ClassicLevel(), 4) << "the saved level resumes";
+    EXPECT_EQ(Screen->ActionScore(), 30);
+
+    ASSERT_TRUE(StepUntil([this] { return Screen->State() == EBaseState::Update; })) << "taps reach the board once the fade is over";
+    for (int col : { 0, 1 })
+        Tap(Screen->Board()->_GetPieceView(0, col)->Button()->GetGameObject());
+    ASSERT_TRUE(StepUntil([this] { return Screen->VictoryResult().has_value(); }));
+    EXPECT_EQ(Screen->ActionScore(), 30) << "a crack scores nothing";
+    EXPECT_EQ(GameScene::ClassicStartLevel, 5);
+}
+
+TEST_F(PlayScreenTest, AnImpossibleSavedGameIsClearedAndANewLevelStarts)
+{
+    Tandeo::GameSaveModel save;
+    save.Level = 4;
+    save.MaxTime = 100;
+    save.RemainingTime = 180;
+    save.PieceIdsExcludeBlock = { { 5, 5 } };
+    Tandeo::ProfileManager::Instance().SaveGame(Tandeo::EGameMode::Classic, save);
+    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+    EXPECT_EQ(Screen->ClassicLevel(), 1);
+    EXPECT_GT(Screen->Board()->NumRow() * Screen->Board()->NumCol(), 2);
 }
