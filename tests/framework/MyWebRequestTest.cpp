@@ -43,7 +43,8 @@ TEST_F(MyWebRequestTest, EveryDownloadEndsByItsDeadlineOrConnectTimeOut)
         { silent.Url(), { 1000, 5000ms, 300ms }, { "Operation timed out after" } },
         { trickle.Url(), { 1000, 5000ms, 300ms }, { "Operation timed out after" } },
         // How curl words a connect that runs out of time depends on how far it got.
-        { refusing->Url(), { 1000, 300ms, 5000ms }, { "Failed to connect to 127.0.0.1 port", "Connection timed out after" } },
+        { refusing->Url(), { 1000, 300ms, 5000ms },
+            { "Failed to connect to 127.0.0.1 port", "Connection timed out after", "Connection timeout after" } },
     };
     for (const Case& c : cases) {
         std::string error;
