@@ -22,14 +22,6 @@ std::map<int, int> CountIds(const BoardModel& board)
     return counts;
 }
 
-std::vector<RandomDraw> Ints(std::initializer_list<int> values)
-{
-    std::vector<RandomDraw> draws;
-    for (int value : values)
-        draws.push_back(RandomDraw::Int(value));
-    return draws;
-}
-
 } // namespace
 
 TEST(BoardModelTest, CreateDealsSpecialPairsThenKindsInPasses)

@@ -8,18 +8,6 @@
 using namespace Tandeo;
 using namespace BoardTestGrid;
 
-namespace {
-
-std::vector<RandomDraw> Ints(std::initializer_list<int> values)
-{
-    std::vector<RandomDraw> draws;
-    for (int value : values)
-        draws.push_back(RandomDraw::Int(value));
-    return draws;
-}
-
-} // namespace
-
 TEST(BoardShuffleTest, AvailablePairsCountEqualIdsAndAnyTwoLocks)
 {
     struct Case {

@@ -1,3 +1,5 @@
+#include "GridPicture.h"
+
 #include "game/ChallengeTable.h"
 #include "game/DataManager.h"
 #include "game/ItemTable.h"
@@ -9,19 +11,6 @@ using namespace Tandeo;
 namespace {
 
 const char* HEADER = "Level,Rule,NumCol,NumRow,NumRocket,NumTime,NumPairLock1,NumLock2,NumType,Second,Treasure,Shape,Block\n";
-
-// Row-major text of a grid, top row first, for readable expectations.
-std::string Picture(const BoolGrid& grid)
-{
-    std::string text;
-    for (size_t r = grid.size(); r-- > 0;) {
-        for (bool cell : grid[r])
-            text += cell ? '#' : '.';
-        if (r > 0)
-            text += '|';
-    }
-    return text;
-}
 
 } // namespace
 

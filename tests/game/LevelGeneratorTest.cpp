@@ -1,3 +1,5 @@
+#include "GridPicture.h"
+
 #include "game/BlockPatterns.h"
 #include "game/LevelGenerator.h"
 #include "support/ScriptedRandom.h"
@@ -35,18 +37,6 @@ void ExpectLevel(const LevelModel& level, const Expected& e, const ScriptedRando
     EXPECT_EQ(level.Treasure, ETreasure::None) << where;
     const std::vector<RandomDraw> draws = e.Draw < 0 ? std::vector<RandomDraw> {} : std::vector { RandomDraw::IntIn(0, 100) };
     EXPECT_EQ(random.Draws(), draws) << where;
-}
-
-std::string Picture(const BoolGrid& grid)
-{
-    std::string text;
-    for (size_t r = grid.size(); r-- > 0;) {
-        for (bool cell : grid[r])
-            text += cell ? '#' : '.';
-        if (r > 0)
-            text += '|';
-    }
-    return text;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -31,6 +32,15 @@ inline std::ostream& operator<<(std::ostream& out, const RandomDraw& d)
     if (d.Kind == RandomDraw::EKind::Int)
         return out << "int [" << d.Min << ", " << d.Max << ")";
     return out << "float [" << d.Min << ", " << d.Max << "]";
+}
+
+// A script of whole numbers.
+inline std::vector<RandomDraw> Ints(std::initializer_list<int> values)
+{
+    std::vector<RandomDraw> draws;
+    for (int value : values)
+        draws.push_back(RandomDraw::Int(value));
+    return draws;
 }
 
 // Hands out the scripted values in order and records every draw. A value outside the asked bounds, a
