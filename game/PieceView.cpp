@@ -37,10 +37,7 @@ std::shared_ptr<engine::Sprite> AlternateSprite(const AssetManager& assets, int3
 
 int32_t PieceView::Id() const
 {
-    if (_id <= 0)
-        return _id;
-    int32_t kind = _id % LOCK_PIECE;
-    return _lock > 0 ? kind + LOCK_PIECE * _lock : kind;
+    return _id <= 0 ? _id : WithLock(_id, _lock);
 }
 
 void PieceView::SetId(int32_t value)
@@ -60,7 +57,7 @@ void PieceView::SetId(int32_t value)
         _isSpecialId = false;
         return;
     }
-    _id = value % LOCK_PIECE;
+    _id = GetKind(value);
     if (_id > 0) {
         if (_id == _specialId)
             _ShowSpecialImage();
@@ -72,7 +69,7 @@ void PieceView::SetId(int32_t value)
     if (_btnMain)
         _btnMain->SetEnable(true);
     Show(_goBlock, false);
-    SetLock(value / LOCK_PIECE);
+    SetLock(GetLock(value));
 }
 
 void PieceView::SetLock(int32_t value)
@@ -80,7 +77,7 @@ void PieceView::SetLock(int32_t value)
     _lock = std::clamp(value, 0, MAX_LOCK);
     _PlayLockState(LOCK_STATE_PREFIX + std::to_string(_lock));
     if (_id > 0)
-        _id = _id % LOCK_PIECE + LOCK_PIECE * _lock;
+        _id = WithLock(_id, _lock);
 }
 
 void PieceView::_ShowSpecialImage()
