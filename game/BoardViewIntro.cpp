@@ -456,7 +456,7 @@ float BoardView::_ShowMirror(IntroState& s)
             sequence.Append(engine::Tweens::LocalMove(transform, At(cell), moveTime));
         }
     PlaySound(DataManager::SFX_WHOOSH, isColumnRule ? MIRROR_COLUMN_WHOOSH_DELAY : MIRROR_ROW_WHOOSH_DELAY);
-    return isColumnRule ? s.NumRow * 0.05f + 0.65f : std::min(s.NumCol * 0.045f, 0.6f) + 0.6f;
+    return moveTime + waitUntil;
 }
 
 float BoardView::_ShowSweep(IntroState& s)
