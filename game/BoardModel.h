@@ -223,6 +223,8 @@ private:
     // Reshuffle
     bool _ShuffleAttempt(int time);
     bool _ShuffleEndTest();
+    // Scans from the start cell past every piece but p and q, until `visit(cell, id)` returns true.
+    bool _ScanOtherPieces(Cell p, Cell q, int startRow, int startCol, const std::function<bool(Cell, int)>& visit);
     bool _ForceAround(Cell p, Cell q, int startRow, int startCol);
     bool _ForceLocks(Cell p, Cell q, int startRow, int startCol, int lock);
     void _SwapIds(Cell a, Cell b);

@@ -117,51 +117,47 @@ void BoardModel::_SwapIds(Cell a, Cell b)
     _IdAt(b.Row, b.Col) = Piece(*second).Id;
 }
 
-bool BoardModel::_ForceAround(Cell p, Cell q, int startRow, int startCol)
+bool BoardModel::_ScanOtherPieces(Cell p, Cell q, int startRow, int startCol, const std::function<bool(Cell, int)>& visit)
 {
     for (int i = 0; i < _numRow; ++i) {
         for (int j = 0; j < _numCol; ++j) {
             const Cell r = _ScanCell(startRow, startCol, i, j);
             if ((r.Row == p.Row && r.Col == p.Col) || (r.Row == q.Row && r.Col == q.Col))
                 continue;
-            const int id = _IdAt(r.Row, r.Col);
-            if (id <= 0)
-                continue;
-            if (PieceIds::IsPair(id, _IdAt(p.Row, p.Col)))
-                _SwapIds(q, r);
-            else if (PieceIds::IsPair(id, _IdAt(q.Row, q.Col)))
-                _SwapIds(p, r);
-            else
-                continue;
-            if (_ShuffleEndTest())
+            if (const int id = _IdAt(r.Row, r.Col); id > 0 && visit(r, id))
                 return true;
         }
     }
     return false;
 }
 
+bool BoardModel::_ForceAround(Cell p, Cell q, int startRow, int startCol)
+{
+    return _ScanOtherPieces(p, q, startRow, startCol, [&](Cell r, int id) {
+        if (PieceIds::IsPair(id, _IdAt(p.Row, p.Col)))
+            _SwapIds(q, r);
+        else if (PieceIds::IsPair(id, _IdAt(q.Row, q.Col)))
+            _SwapIds(p, r);
+        else
+            return false;
+        return _ShuffleEndTest();
+    });
+}
+
 bool BoardModel::_ForceLocks(Cell p, Cell q, int startRow, int startCol, int lock)
 {
     bool first = true;
-    for (int i = 0; i < _numRow; ++i) {
-        for (int j = 0; j < _numCol; ++j) {
-            const Cell r = _ScanCell(startRow, startCol, i, j);
-            if ((r.Row == p.Row && r.Col == p.Col) || (r.Row == q.Row && r.Col == q.Col))
-                continue;
-            const int id = _IdAt(r.Row, r.Col);
-            if (id <= 0 || PieceIds::GetLock(id) != lock)
-                continue;
-            if (first) {
-                _SwapIds(p, r);
-                first = false;
-                continue;
-            }
-            _SwapIds(q, r);
-            if (_ShuffleEndTest())
-                return true;
+    return _ScanOtherPieces(p, q, startRow, startCol, [&](Cell r, int id) {
+        if (PieceIds::GetLock(id) != lock)
+            return false;
+        if (first) {
+            _SwapIds(p, r);
+            first = false;
+            return false;
         }
-    }
-    return false;
+        _SwapIds(q, r);
+        return _ShuffleEndTest();
+    });
 }
 
 std::optional<BoardModel::Cell> BoardModel::_FirstPieceFrom(int startRow, int startCol) const
