@@ -26,13 +26,6 @@ void Later(DelayedCalls& later, const std::shared_ptr<bool>& alive, std::functio
     });
 }
 
-template<class Event, class... Args>
-void Raise(const Event& event, const Args&... args)
-{
-    if (auto copy = event)
-        copy(args...);
-}
-
 // A strip at the top or bottom of the screen; it takes no input.
 class BannerOverlay : public engine::Overlay {
 public:

@@ -9,13 +9,6 @@ namespace platform {
 namespace {
 using namespace StandInAds;
 
-template<class Event, class... Args>
-void Raise(const Event& event, const Args&... args)
-{
-    if (auto copy = event)
-        copy(args...);
-}
-
 std::string Name(AdKind kind) { return std::string(AdKindName(kind)); }
 } // namespace
 
