@@ -15,11 +15,7 @@
 namespace platform {
 
 namespace {
-const AdError NO_UNIT_ID { 1, "The ad unit id is empty" };
-const AdError NO_FILL { 3, "No ad to show" };
-const AdError ALREADY_SHOWN { 4, "The ad was already shown" };
-const AdError SHOW_FAILED { 5, "The ad could not be shown" };
-const AdReward REWARD { "reward", 1 };
+using namespace StandInAds;
 
 // Reports go through here, so that one that comes after its ad or banner is gone is dropped.
 void Later(DelayedCalls& later, const std::shared_ptr<bool>& alive, std::function<void()> work, double seconds = 0.0)
@@ -28,13 +24,6 @@ void Later(DelayedCalls& later, const std::shared_ptr<bool>& alive, std::functio
         if (auto held = alive.lock(); held && *held)
             work();
     });
-}
-
-template<class Event, class... Args>
-void Raise(const Event& event, const Args&... args)
-{
-    if (auto copy = event)
-        copy(args...);
 }
 
 // A strip at the top or bottom of the screen; it takes no input.

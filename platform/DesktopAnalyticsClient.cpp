@@ -1,21 +1,13 @@
 #include "platform/DesktopAnalyticsClient.h"
 
 #include "engine/MainThread.h"
+#include "engine/Time.h"
 #include "platform/ServiceBehaviour.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 namespace platform {
-
-namespace {
-int64_t NowMilliseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-} // namespace
 
 void DesktopAnalyticsClient::CheckAndFixDependencies(std::function<void(DependencyStatus)> onChecked)
 {
@@ -48,7 +40,7 @@ void DesktopAnalyticsClient::_Write(nlohmann::json line)
     std::lock_guard lock(_mutex);
     if (!_collectionEnabled && !line.contains("collection"))
         return;
-    line["time"] = NowMilliseconds();
+    line["time"] = engine::Clock::NowMs();
     auto file = ServiceBehaviour::Folder() / FILE_NAME;
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);

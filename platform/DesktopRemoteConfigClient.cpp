@@ -1,11 +1,11 @@
 #include "platform/DesktopRemoteConfigClient.h"
 
+#include "engine/JsonUtil.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/MainThread.h"
 #include "platform/ServiceBehaviour.h"
-#include "platform/ServicesFolder.h"
 
-#include <chrono>
 #include <filesystem>
 
 namespace platform {
@@ -18,19 +18,16 @@ std::filesystem::path File(const char* name) { return ServiceBehaviour::Folder()
 // The file's one JSON object; null when missing, unreadable or anything else.
 nlohmann::json ReadObject(const std::filesystem::path& file)
 {
-    auto document = ServicesFolder::ReadJson(file);
+    auto text = ServiceBehaviour::ReadSmallFile(file, WHO);
+    if (!text)
+        return nullptr;
+    auto document = engine::ParseJson(*text);
     if (document.is_object())
         return document;
-    if (!document.is_discarded())
-        engine::Log::Warning(std::string("[") + WHO + "] \"" + file.string() + "\" ignored, it is not one JSON object");
+    engine::Log::Warning(std::string("[") + WHO + "] \"" + file.string() + "\" ignored, it is not one JSON object");
     return nullptr;
 }
 
-int64_t NowMilliseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 } // namespace
 
 DesktopRemoteConfigClient::DesktopRemoteConfigClient() : _active(ReadObject(File(ACTIVE_FILE))) { }
@@ -64,7 +61,7 @@ void DesktopRemoteConfigClient::_Fail(FetchFailureReason reason)
 
 void DesktopRemoteConfigClient::_ReadServer(int64_t maxCacheAgeMilliseconds)
 {
-    int64_t now = NowMilliseconds();
+    int64_t now = engine::Clock::NowMs();
     {
         std::lock_guard lock(_mutex);
         if (!_fetched.is_null() && now - _lastFetchTime < maxCacheAgeMilliseconds) {
@@ -94,7 +91,7 @@ void DesktopRemoteConfigClient::Activate(std::function<void()> onActivated)
         active = _active;
     }
     if (active.is_object())
-        ServicesFolder::WriteJson(File(ACTIVE_FILE), active);
+        ServiceBehaviour::WriteFile(File(ACTIVE_FILE), active.dump(4, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", WHO);
     engine::Dispatch(std::move(onActivated));
 }
 

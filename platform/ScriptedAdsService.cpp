@@ -7,19 +7,7 @@
 namespace platform {
 
 namespace {
-const AdError NO_UNIT_ID { 1, "The ad unit id is empty" };
-const AdError NOT_A_FULL_SCREEN_KIND { 2, "Banners load through their view" };
-const AdError NO_FILL { 3, "No fill" };
-const AdError ALREADY_SHOWN { 4, "The ad was already shown" };
-const AdError SHOW_FAILED { 5, "The ad failed to show" };
-const AdReward REWARD { "reward", 1 };
-
-template<class Event, class... Args>
-void Raise(const Event& event, const Args&... args)
-{
-    if (auto copy = event)
-        copy(args...);
-}
+using namespace StandInAds;
 
 std::string Name(AdKind kind) { return std::string(AdKindName(kind)); }
 } // namespace
@@ -41,20 +29,15 @@ struct ScriptedAdsService::Core {
     std::vector<ScriptedAd*> Ads; // alive ones, each removing itself
     std::vector<ScriptedBanner*> Banners;
 
-    LoadOutcome NextLoad(AdKind kind)
+    LoadOutcome NextLoad(AdKind kind) { return Next(Loads, kind, LoadOutcome::Fill); }
+    ShowOutcome NextShow(AdKind kind) { return Next(Shows, kind, ShowOutcome::WatchedToEnd); }
+
+    template<class Outcome>
+    static Outcome Next(std::array<std::deque<Outcome>, 4>& queues, AdKind kind, Outcome fallback)
     {
-        auto& queue = Loads[static_cast<size_t>(kind)];
+        auto& queue = queues[static_cast<size_t>(kind)];
         if (queue.empty())
-            return LoadOutcome::Fill;
-        auto next = queue.front();
-        queue.pop_front();
-        return next;
-    }
-    ShowOutcome NextShow(AdKind kind)
-    {
-        auto& queue = Shows[static_cast<size_t>(kind)];
-        if (queue.empty())
-            return ShowOutcome::WatchedToEnd;
+            return fallback;
         auto next = queue.front();
         queue.pop_front();
         return next;

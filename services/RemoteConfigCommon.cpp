@@ -9,9 +9,8 @@ namespace {
 using Field = RemoteConfigField<RemoteConfigCommon>;
 using C = CloudManager;
 
-// Seconds are turned into milliseconds by the readers; keep those within 32 bits. A hint delay of zero
-// would show a hint every frame.
-constexpr int64_t MAX_SECONDS = 2147483;
+// A hint delay of zero would show a hint every frame.
+constexpr int64_t MAX_SECONDS = Field::MAX_SECONDS;
 
 const Field FIELDS[] = {
     { C::REMOTE_CONFIG_INTERSTITIAL_OFFSET_MILLISECOND, &RemoteConfigCommon::interstitial_offset_millisecond },

@@ -22,6 +22,8 @@ namespace Tandeo {
 template<class Record>
 struct RemoteConfigField {
     using Member = std::variant<int Record::*, int64_t Record::*, std::string Record::*, bool Record::*>;
+    // Seconds are turned into milliseconds by the readers; this keeps those within 32 bits.
+    static constexpr int64_t MAX_SECONDS = 2147483;
 
     std::string_view Key;
     Member Value;

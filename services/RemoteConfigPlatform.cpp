@@ -15,8 +15,7 @@ namespace {
 using Field = RemoteConfigField<RemoteConfigPlatform>;
 using C = CloudManager;
 
-// Seconds are turned into milliseconds by the readers; keep those within 32 bits.
-constexpr int64_t MAX_SECONDS = 2147483;
+constexpr int64_t MAX_SECONDS = Field::MAX_SECONDS;
 
 const Field FIELDS[] = {
     { C::REMOTE_CONFIG_STORE_VERSION, &RemoteConfigPlatform::min_store_ver },
