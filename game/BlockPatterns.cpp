@@ -103,6 +103,29 @@ SideStubs SideStubsOf(const LevelModel& level, int caseValue)
     return { r0, r - 1 - r0, k, longStubs ? caseValue % 2 : caseValue % 3 };
 }
 
+// One column stub on each side, mirrored; `lowOnLeft` puts the low stub on the left column.
+int CornerLines(LevelModel& level, int caseValue, int minOffsetCol, bool lowOnLeft)
+{
+    const Stubs stubs = CornerStubs(level, caseValue);
+    const int s = CornerColumn(level, caseValue, minOffsetCol);
+    const int far = level.NumCol - 1 - s;
+    const int lowCol = lowOnLeft ? s : far, highCol = lowOnLeft ? far : s;
+    SetRect(level, stubs.Low0, stubs.Low1, lowCol, lowCol);
+    SetRect(level, stubs.High0, stubs.High1, highCol, highCol);
+    return (stubs.Low1 - stubs.Low0 + 1) + (stubs.High1 - stubs.High0 + 1);
+}
+
+// One row stub on each side, mirrored; `lowOnLeft` puts the low row's stub on the left.
+int SideLines(LevelModel& level, int caseValue, bool lowOnLeft)
+{
+    const SideStubs stubs = SideStubsOf(level, caseValue);
+    const int c = level.NumCol;
+    const int leftRow = lowOnLeft ? stubs.LowRow : stubs.HighRow, rightRow = lowOnLeft ? stubs.HighRow : stubs.LowRow;
+    SetRect(level, leftRow, leftRow, stubs.Inset, stubs.Inset + stubs.Length - 1);
+    SetRect(level, rightRow, rightRow, c - stubs.Inset - stubs.Length, c - 1 - stubs.Inset);
+    return 2 * stubs.Length;
+}
+
 } // namespace
 
 int BlockPatterns::_AddBlockLeftLine(LevelModel& level, int caseValue, int offsetRow, int numCol)
@@ -219,38 +242,22 @@ int BlockPatterns::_AddBlockMidHorizontalLine(LevelModel& level, int caseValue)
 
 int BlockPatterns::_AddBlockLeftBotLineRightTopLine(LevelModel& level, int caseValue, int minOffsetCol)
 {
-    const Stubs stubs = CornerStubs(level, caseValue);
-    const int s = CornerColumn(level, caseValue, minOffsetCol);
-    SetRect(level, stubs.Low0, stubs.Low1, s, s);
-    SetRect(level, stubs.High0, stubs.High1, level.NumCol - 1 - s, level.NumCol - 1 - s);
-    return (stubs.Low1 - stubs.Low0 + 1) + (stubs.High1 - stubs.High0 + 1);
+    return CornerLines(level, caseValue, minOffsetCol, true);
 }
 
 int BlockPatterns::_AddBlockLeftTopLineRightBotLine(LevelModel& level, int caseValue, int minOffsetCol)
 {
-    const Stubs stubs = CornerStubs(level, caseValue);
-    const int s = CornerColumn(level, caseValue, minOffsetCol);
-    SetRect(level, stubs.High0, stubs.High1, s, s);
-    SetRect(level, stubs.Low0, stubs.Low1, level.NumCol - 1 - s, level.NumCol - 1 - s);
-    return (stubs.Low1 - stubs.Low0 + 1) + (stubs.High1 - stubs.High0 + 1);
+    return CornerLines(level, caseValue, minOffsetCol, false);
 }
 
 int BlockPatterns::_AddBlockTopRightLineBotLeftLine(LevelModel& level, int caseValue)
 {
-    const SideStubs stubs = SideStubsOf(level, caseValue);
-    const int c = level.NumCol;
-    SetRect(level, stubs.LowRow, stubs.LowRow, stubs.Inset, stubs.Inset + stubs.Length - 1);
-    SetRect(level, stubs.HighRow, stubs.HighRow, c - stubs.Inset - stubs.Length, c - 1 - stubs.Inset);
-    return 2 * stubs.Length;
+    return SideLines(level, caseValue, true);
 }
 
 int BlockPatterns::_AddBlockTopLeftLineBotRightLine(LevelModel& level, int caseValue)
 {
-    const SideStubs stubs = SideStubsOf(level, caseValue);
-    const int c = level.NumCol;
-    SetRect(level, stubs.HighRow, stubs.HighRow, stubs.Inset, stubs.Inset + stubs.Length - 1);
-    SetRect(level, stubs.LowRow, stubs.LowRow, c - stubs.Inset - stubs.Length, c - 1 - stubs.Inset);
-    return 2 * stubs.Length;
+    return SideLines(level, caseValue, false);
 }
 
 int BlockPatterns::_AddBlock4Corners(LevelModel& level, int caseValue)

@@ -46,17 +46,22 @@ void WriteCounter(const char* key, int value)
     Flush();
 }
 
+int ReadScrambledRaw(const char* key, int defaultValue)
+{
+    return MyEncryptedNumber::DecryptInt(PlayerPrefs::GetInt(key, MyEncryptedNumber::EncryptInt(defaultValue)));
+}
+
 // A scrambled int; outside [min, max] it reads as the default.
 int ReadScrambled(const char* key, int defaultValue, int min, int max)
 {
-    const int value = MyEncryptedNumber::DecryptInt(PlayerPrefs::GetInt(key, MyEncryptedNumber::EncryptInt(defaultValue)));
+    const int value = ReadScrambledRaw(key, defaultValue);
     return value < min || value > max ? defaultValue : value;
 }
 
 // A scrambled int brought back into [min, max] where the setter bounds it the same way.
 int ReadScrambledClamped(const char* key, int defaultValue, int min, int max)
 {
-    const int value = MyEncryptedNumber::DecryptInt(PlayerPrefs::GetInt(key, MyEncryptedNumber::EncryptInt(defaultValue)));
+    const int value = ReadScrambledRaw(key, defaultValue);
     return std::clamp(value, min, max);
 }
 
@@ -186,7 +191,7 @@ void ProfileManager::SetMoney(int value)
 void ProfileManager::AddMoney(int money)
 {
     SetMoney(Sum(Money(), money));
-    if (MyEncryptedNumber::DecryptInt(PlayerPrefs::GetInt("Money", MyEncryptedNumber::EncryptInt(0))) < 0)
+    if (ReadScrambledRaw("Money", 0) < 0)
         SetMoney(0);
 }
 
