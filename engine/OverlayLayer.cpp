@@ -21,6 +21,9 @@ std::vector<std::weak_ptr<Overlay>>& Up()
     return up;
 }
 
+// Whether overlays were up last frame: the frame after the last one leaves must wipe it.
+bool sDrewLastFrame = false;
+
 // The overlays still up, bottom to top; held for the length of one pass, so that an overlay that
 // hides itself (or is let go by its owner) from inside a call stays alive until the call returns.
 std::vector<std::shared_ptr<Overlay>> Live()
@@ -60,11 +63,10 @@ void TakeInput()
 {
     auto live = Live();
     RefreshSuspension();
-    // Overlays draw over the canvases each frame, and the frame after the last one leaves must wipe it.
-    static bool drewLastFrame = false;
-    if (!live.empty() || drewLastFrame)
+    // Overlays draw over the canvases outside the renderer's draw list, which cannot see them.
+    if (!live.empty() || sDrewLastFrame)
         Renderer::RedrawNextFrame();
-    drewLastFrame = !live.empty();
+    sDrewLastFrame = !live.empty();
     if (live.empty())
         return;
     OfferBackKey(live);
@@ -92,6 +94,7 @@ void Draw()
     App::AddSystemHook(EngineSystem::OverlayDrawing, &Draw);
     App::AddShutdownHook([] {
         Up().clear();
+        sDrewLastFrame = false;
         OverlayPainter::Clear();
     });
     return true;

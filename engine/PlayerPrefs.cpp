@@ -24,6 +24,7 @@ struct PrefsState {
     std::map<std::string, Value> Values;
     std::set<std::string> Dirty;
     bool ClearAll { false };
+    bool SavePending { false };
 };
 
 PrefsState& S()
@@ -227,6 +228,7 @@ void PlayerPrefs::Close()
     s.Values.clear();
     s.Dirty.clear();
     s.ClearAll = false;
+    s.SavePending = false;
 }
 
 const std::filesystem::path& PlayerPrefs::File() { return S().File; }
@@ -255,6 +257,8 @@ void PlayerPrefs::DeleteAll()
 bool PlayerPrefs::Save()
 {
     auto& s = S();
+    // Any save, asked for or not, stands for the one asked for at the end of the frame.
+    s.SavePending = false;
     if (!s.Db)
         return false;
     if (s.Dirty.empty() && !s.ClearAll)
@@ -285,13 +289,10 @@ bool PlayerPrefs::Save()
 }
 
 namespace {
-bool sSavePending = false;
 const bool sSaveHook = [] {
     App::AddSystemHook(EngineSystem::PreferenceSave, [] {
-        if (!sSavePending)
-            return;
-        sSavePending = false;
-        PlayerPrefs::Save();
+        if (S().SavePending)
+            PlayerPrefs::Save();
     });
     return true;
 }();
@@ -303,7 +304,7 @@ void PlayerPrefs::SaveAtEndOfFrame()
         Save();
         return;
     }
-    sSavePending = true;
+    S().SavePending = true;
 }
 
 } // namespace engine
