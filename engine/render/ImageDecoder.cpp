@@ -29,6 +29,23 @@ std::optional<ImageDecoder::Header> ReadPng(std::string_view bytes)
     return ImageDecoder::Header { ImageDecoder::Format::Png, static_cast<int>(width), static_cast<int>(height) };
 }
 
+// The PNG reader under SDL_image does not check how much its reads return, so a chunk that claims
+// more bytes than the file holds makes it inflate whatever its buffer held, for up to 2 GB. Every
+// chunk has to fit, up to the closing IEND.
+bool PngChunksFit(std::string_view bytes)
+{
+    size_t at = 8;
+    while (bytes.size() - at >= 12) {
+        size_t length = BigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - 12)
+            return false;
+        if (bytes.substr(at + 4, 4) == "IEND")
+            return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 bool IsStartOfFrame(unsigned char marker)
 {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
@@ -92,6 +109,10 @@ std::shared_ptr<Texture> ImageDecoder::Decode(std::string_view bytes, std::strin
     }
     if (bytes.size() > INT32_MAX) {
         error = "the picture is too large a file";
+        return nullptr;
+    }
+    if (header->Kind == Format::Png && !PngChunksFit(bytes)) {
+        error = "the picture could not be decoded: its chunks run past the end of the file";
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -72,6 +72,16 @@ TEST_F(ImageDecoderTest, PicturesOverTheLimitAreRefusedBeforeDecoding)
     // A PNG header on bytes that do not decode.
     EXPECT_EQ(ImageDecoder::Decode(HUGE_PNG.substr(0, 16) + std::string("\x00\x00\x00\x06\x00\x00\x00\x04", 8), error), nullptr);
     EXPECT_NE(error.find("could not be decoded"), std::string::npos);
+    // A chunk that claims more than the file holds, or a file cut short before its end chunk, is refused
+    // before the decoder reads past the end.
+    std::string png = Encoded(false);
+    std::string overrun = png;
+    overrun[33] = '\x2a';
+    std::string cases[] = { overrun, png.substr(0, png.size() - 12), png.substr(0, png.size() - 1) };
+    for (const std::string& bytes : cases) {
+        EXPECT_EQ(ImageDecoder::Decode(bytes, error), nullptr) << bytes.size();
+        EXPECT_EQ(error, "the picture could not be decoded: its chunks run past the end of the file");
+    }
 
     // The resource loader goes the same way.
     ResourceDir files(DataDir / "res");
