@@ -18,10 +18,14 @@
 #include "game/ProfileManager.h"
 #include "game/ProgressTimerView.h"
 #include "game/TextFormat.h"
+#include "game/screens/GameSceneParts.h"
 
 #include <algorithm>
 
 namespace Tandeo {
+
+using GameSceneParts::Find;
+using GameSceneParts::PlaySound;
 
 MYGUI_REGISTER_SCENE(GameScene, "Tandeo::GameScene");
 
@@ -32,14 +36,6 @@ constexpr float REMOVAL_DELAY = 0.2f;
 constexpr float MOVE_DELAY = 0.1f;
 constexpr float SCALE_OUT_TIME = 0.1f;
 constexpr float UNLOCK_TIME = 0.4f;
-
-void PlaySound(const char* path) { MyClasses::MySoundManager::Instance()->PlaySFX(path, 0, 1.0f); }
-
-template <typename T> engine::Handle<T> Find(engine::GameObject* root, std::string_view path)
-{
-    auto* go = MyClasses::MyUtilities::FindObject(root, path);
-    return go ? engine::Handle<T>(go->GetComponent<T>()) : engine::Handle<T>();
-}
 
 // A time piece's id names the seconds it adds: 62 adds 10, up to 66 adding 50.
 int TimePieceSeconds(int id)
@@ -153,15 +149,6 @@ void GameScene::OnGuiExit()
     _ClearPlayState();
     if (_boardView)
         _boardView->Clear();
-}
-
-void GameScene::PlayNextLevel()
-{
-    if (!_victoryResult)
-        return;
-    _actionScore = 0;
-    _AddScore(0);
-    _LoadGame();
 }
 
 void GameScene::_Restart(bool isNeedReload)
@@ -367,35 +354,6 @@ void GameScene::_AddScore(int score)
     _gameSaveModel.Score = _actionScore;
     if (_actionView)
         _actionView->SetScore(_actionScore);
-}
-
-void GameScene::_OnVictory()
-{
-    if (!_isStarted)
-        return;
-    _isStarted = false;
-    auto& profile = ProfileManager::Instance();
-    profile.SaveGame(EGameMode::Classic, std::nullopt);
-    profile.SetShowNormalRulePopup(0);
-    if (_boardView->IsHasLock())
-        profile.SetShowLockRulePopup(std::max(0, profile.ShowLockRulePopup() - 1));
-    _progressTimerView->SetIsCountdown(false);
-    _actionView->SetComboTime(0);
-    const int level = _classicLevel;
-    _victoryResult = DataManager::GetResult(EGameMode::Classic, true, _actionScore, _progressTimerView->RemainingSecond(), 0, 0, 0);
-    profile.RecordVictory(EGameMode::Classic, level, 0);
-    ClassicStartLevel = level + 1;
-    _classicLevel = level + 1;
-    _Later(2.0f / 60.0f, [] { PlaySound(DataManager::SFX_WIN); });
-}
-
-void GameScene::_OnDefeat()
-{
-    if (!_isStarted)
-        return;
-    _isStarted = false;
-    _progressTimerView->SetIsCountdown(false);
-    ClassicStartLevel = _classicLevel;
 }
 
 void GameScene::_Later(float seconds, std::function<void()> action)
