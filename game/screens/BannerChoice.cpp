@@ -130,7 +130,11 @@ void BannerChoice::Init(engine::GameObject* root)
 {
     for (size_t i = 0; i < ARTWORK_NAMES.size(); ++i) {
         auto* go = MyClasses::MyUtilities::FindObject(root, ARTWORK_NAMES[i]);
-        _artworks[i] = go ? go->GetComponent<MyClasses::UI::MyGuiButton>() : nullptr;
+        auto* button = go ? go->GetComponent<MyClasses::UI::MyGuiButton>() : nullptr;
+        // The button springs back to this after a press; it must not be the hidden scale it was made at.
+        if (button)
+            button->SetOriginalScale(glm::vec3(1.0f));
+        _artworks[i] = button;
     }
 }
 
