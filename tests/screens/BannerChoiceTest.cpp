@@ -59,6 +59,10 @@ protected:
         MenuPopupTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(Boot());
         Host = engine::GameObject::CreateUI("Host", Manager()->CanvasOnTopPopup()->GetTransform());
+        auto* rect = Host->GetRectTransform();
+        rect->SetAnchorMin({ 0, 0 });
+        rect->SetAnchorMax({ 1, 1 });
+        rect->SetSizeDelta({ 0, 0 });
         for (const char* name : BannerChoice::ARTWORK_NAMES) {
             auto* artwork = engine::Instantiate(engine::Resources::Load<engine::Template>(std::string("Templates/Gui/InhouseAds/") + name), Host->GetTransform());
             ASSERT_NE(artwork, nullptr) << name;
