@@ -239,6 +239,30 @@ TEST_F(OverlayTest, FullScreenOverlayTakesEveryPointerWhileUp)
     EXPECT_EQ(game->Presses, 2);
 }
 
+TEST_F(OverlayTest, AReleaseReachesOnlyTheOverlayThatHeardItsPress)
+{
+    Game* game = MakeGame();
+    auto top = Make("Top", true);
+    Press({ 50, 50 }); // on the game
+    OverlayLayer::Show(top);
+    Release({ 50, 50 });
+    EXPECT_EQ(game->Presses, 1);
+    EXPECT_TRUE(Notes.empty()) << "a press the game heard gives the overlay no release";
+
+    auto cover = Make("Cover", true);
+    Press({ 50, 50 }, 1);
+    OverlayLayer::Show(cover);
+    Press({ 60, 60 }, 2);
+    Release({ 50, 50 }, 1);
+    Release({ 60, 60 }, 2);
+    EXPECT_EQ(Notes, (std::vector<std::string> { "Top:down", "Cover:down", "Cover:up" })) << "nor one pressed on an overlay since covered";
+
+    Notes.clear();
+    OverlayLayer::Hide(*cover);
+    Tap({ 50, 50 });
+    EXPECT_EQ(Notes, (std::vector<std::string> { "Top:down", "Top:up" }));
+}
+
 TEST_F(OverlayTest, OverlaysDrawAboveEveryCanvasBottomFirst)
 {
     Canvas* top = MakeCanvas(32767);
