@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/events/EventSystem.h"
 
 #include <algorithm>
 #include <map>
@@ -81,9 +82,13 @@ bool IsHeardBy(const PointerInput& e, const std::shared_ptr<Overlay>& overlay)
     if (e.Type != PointerInput::Kind::Up)
         return true;
     auto it = pressed.find(e.PointerId);
-    const bool heard = it != pressed.end() && it->second.lock() == overlay;
-    if (it != pressed.end())
-        pressed.erase(it);
+    if (it == pressed.end()) {
+        // Pressed on the game, which will not hear the release either: its press ends without a click.
+        EventSystem::Current().CancelPress(e.PointerId);
+        return false;
+    }
+    const bool heard = it->second.lock() == overlay;
+    pressed.erase(it);
     return heard;
 }
 
