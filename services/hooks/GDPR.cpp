@@ -41,7 +41,7 @@ void GDPR::Start()
     platform::ConsentRequest request;
     request.TagForUnderAgeOfConsent = false;
     ConsentService::Current().RequestConsentInfoUpdate(request, [self = engine::Handle<GDPR>(this)](std::optional<ConsentError> error) {
-        OnMainThread(self, [error](GDPR& self) { self.OnConsentInfoUpdated(error); });
+        OnMainThread(self, [error](GDPR& flow) { flow.OnConsentInfoUpdated(error); });
     });
 }
 
@@ -60,7 +60,7 @@ void GDPR::LoadConsentForm()
                                                  std::optional<ConsentError> error) {
         // The queue copies what it runs, so the form rides in a shared holder.
         auto held = std::make_shared<std::unique_ptr<platform::ConsentForm>>(std::move(form));
-        OnMainThread(self, [held, error](GDPR& self) { self.OnLoadConsentForm(std::move(*held), error); });
+        OnMainThread(self, [held, error](GDPR& flow) { flow.OnLoadConsentForm(std::move(*held), error); });
     });
 }
 
@@ -73,7 +73,7 @@ void GDPR::OnLoadConsentForm(std::unique_ptr<platform::ConsentForm> form, std::o
         return _ReportChoice();
     ++_showCount;
     _consentForm->Show([self = engine::Handle<GDPR>(this)](std::optional<ConsentError> showError) {
-        OnMainThread(self, [showError](GDPR& self) { self.OnShowForm(showError); });
+        OnMainThread(self, [showError](GDPR& flow) { flow.OnShowForm(showError); });
     });
 }
 

@@ -139,3 +139,12 @@ TEST_F(ProfileRestoreTest, RaisedLevelsArePostedAgainAndAnAnswerOffTheMainThread
     EXPECT_NE(std::find(calls.begin(), calls.end(), "ReportScore " + GameServicesIds::Id("leaderboard_classic") + " 10"), calls.end()) << ::testing::PrintToString(calls);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "UnlockAchievement " + GameServicesIds::Id("achievement_classic_10")), calls.end());
 }
+
+TEST_F(ProfileRestoreTest, TheProfilesItemLevelsReachTheItemAchievements)
+{
+    Write({ .Hourglass = 2 });
+    Services->ClearCalls();
+    GameServicesManager::PostAchievementBuyItem(0);
+    EXPECT_EQ(Services->Calls(), (std::vector<std::string> { "UnlockAchievement " + GameServicesIds::Id("achievement_primary_hourglass_license"),
+                                     "UnlockAchievement " + GameServicesIds::Id("achievement_intermediate_hourglass_license") }));
+}
