@@ -123,6 +123,8 @@ private:
     void _UnlistenItems();
     void _LoadItems(bool isNeedReload);
     void _SaveItemCounts();
+    // The uses left of the hourglass, the pair rocket and the group rocket, for a level's result.
+    std::array<int, 3> _ItemQuantities() const;
     // Ends every flight of the level being left or rebuilt and gives its rockets back to their pools.
     void _KillRockets();
     void _OnClickHourglass(const engine::PointerEventData& eventData);

@@ -136,6 +136,12 @@ void GameScene::_SaveItemCounts()
         _gameSaveModel.NumRocketG2 = _btnRocketG2->Quantity();
 }
 
+std::array<int, 3> GameScene::_ItemQuantities() const
+{
+    auto left = [](const engine::Handle<ItemButton>& button) { return button ? button->Quantity() : 0; };
+    return { left(_btnHourglass), left(_btnRocketB1), left(_btnRocketG2) };
+}
+
 bool GameScene::_CanUseItem(const ItemButton* button) const
 {
     if (!button)

@@ -165,6 +165,18 @@ TEST_F(GameSceneItemsTest, ClassicHidesTheBarButStillCountsTheUses)
     EXPECT_EQ(Screen->HourglassButton()->Quantity(), 1) << "the saved count resumes";
 }
 
+// The uses left count into a won level's result even while classic hides the bar.
+TEST_F(GameSceneItemsTest, UsesLeftAtAClassicVictoryScoreInItsResult)
+{
+    Mode(EGameMode::Classic);
+    Profile().SetItem(EItemId::RocketG2, 0);
+    ASSERT_NO_FATAL_FAILURE(Enter({ { 5, 5 } }, {}, 1));
+    TapPiece(0, 0);
+    TapPiece(0, 1);
+    ASSERT_TRUE(StepUntil([this] { return Screen->VictoryResult().has_value(); }));
+    EXPECT_EQ(Screen->VictoryResult()->Item, Tandeo::DataManager::SCORE_FOR_A_HOURGLASS + Tandeo::DataManager::SCORE_FOR_A_ROCKET_B1);
+}
+
 TEST_F(GameSceneItemsTest, TheHourglassAddsThirtySecondsEvenDuringARemoval)
 {
     ASSERT_NO_FATAL_FAILURE(Enter({ { 5, 5, 6, 6, 7, 7 } }));
