@@ -270,7 +270,8 @@ TEST_P(PairRocketTest, ThePairRocketStrikesThePairItChooses)
         EXPECT_EQ(Screen->IsProcessing(), c.isFired);
         EXPECT_EQ(Screen->NumRocketsOut(), c.isFired ? 2u : 0u);
         if (c.isFired && std::string(c.name) == "an unjoinable pair") {
-            Step(45);
+            // Past the launch and the wait: both rockets dive with their trails.
+            Step(68);
             Screenshot("items_pair_rocket.png");
         }
         ASSERT_TRUE(Idle());
