@@ -8,6 +8,7 @@
 #include "game/RocketView.h"
 
 #include "engine/Subscription.h"
+#include "engine/anim/Sequence.h"
 
 #include <array>
 #include <glm/glm.hpp>
@@ -143,6 +144,10 @@ private:
     void _CheckAndRemovePieceView(PieceView* pieceView, std::function<void()> onComplete);
     // After a rocket strike: the level is won when nothing removable is left, else the board moves.
     void _AfterStrike();
+    // Where a rocket at `target` comes on screen and where it turns towards it, at `height` of the top edge.
+    std::pair<glm::vec3, glm::vec3> _RocketEntry(const PieceView& target, float height) const;
+    // The move to the turning point, after which the trail is lit; the caller appends the rest.
+    engine::Sequence _LaunchSequence(RocketView& rocket, const glm::vec3& turn);
     RocketView* _TakeRocket(const std::shared_ptr<engine::Template>& source, const glm::vec3& position, const glm::vec3& direction, float scale);
     void _ReturnRocket(RocketView* rocket);
     void _ShowRocketExplosion(PieceView* target);

@@ -230,15 +230,8 @@ void GameScene::_OnClickRocketB1(const engine::PointerEventData&)
 void GameScene::_FirePieceViewByRocketB1(const PieceViewHandles& pieceViews, int index, std::function<void()> onComplete)
 {
     engine::Handle<PieceView> target = pieceViews[static_cast<size_t>(index)];
-    const glm::vec3 topRight = _PositionOf(_trfTopRight.Get());
-    const glm::vec3 botLeft = _PositionOf(_trfBotLeft.Get());
-    // A target in the left half is hit from the right, and the other way round, so rockets cross the board.
-    const bool fromRight = target->Col() < _boardView->NumCol() / 2;
-    const float turnX = fromRight ? topRight.x - SIDE_OFFSET : botLeft.x + SIDE_OFFSET;
-    const float entryX = fromRight ? topRight.x + SIDE_OFFSET : botLeft.x - SIDE_OFFSET;
     const float height = index == 0 ? engine::Random::Range(0.5f, 0.6f) : engine::Random::Range(0.3f, 0.4f);
-    const glm::vec3 turn(turnX, topRight.y * height, 0);
-    const glm::vec3 entry(entryX, turn.y, 0);
+    const auto [entry, turn] = _RocketEntry(*target, height);
     const glm::vec3 targetPosition = _PositionOf(target->GetTransform());
     const glm::vec3 dir = Unit(targetPosition - turn);
     RocketView* rocket = _TakeRocket(AssetManager::Instance()->TemplateRocketB1View, entry, dir, engine::Random::Range(2.0f, 2.2f));
@@ -251,17 +244,12 @@ void GameScene::_FirePieceViewByRocketB1(const PieceViewHandles& pieceViews, int
     const float flight = std::max(0.6f * glm::length(end - turn) / ReferenceLength(), 0.175f);
     auto* transform = rocket->GetTransform();
     engine::Handle<RocketView> handle(rocket);
-    auto sequence = engine::Tweens::NewSequence();
-    sequence.Append(engine::Tweens::LocalMove(transform, turn, LAUNCH_TIME).SetEase(engine::Ease::InQuad));
-    sequence.AppendCallback([handle] {
-        if (handle)
-            handle->ActiveTrail();
-    });
+    auto sequence = _LaunchSequence(*rocket, turn);
     sequence.AppendInterval(ROCKET_B1_WAIT);
     sequence.AppendCallback([] { PlaySound(DataManager::SFX_ROCKET_LAUNCH); });
     sequence.Append(engine::Tweens::Scale(transform, 1.0f, 0.9f * flight));
     sequence.Join(engine::Tweens::LocalMove(transform, end, flight).SetEase(engine::Ease::InSine));
-    sequence.SetTarget(transform).OnComplete(_ForThisLevel([this, handle, target, onComplete] {
+    sequence.OnComplete(_ForThisLevel([this, handle, target, onComplete] {
         _ReturnRocket(handle.Get());
         _ShowRocketExplosion(target.Get());
         onComplete();
@@ -332,13 +320,7 @@ bool GameScene::_FirePieceViewByRocketG2(const PieceViewHandles& pieceViews, int
 {
     PieceView* target = pieceViews[static_cast<size_t>(index)].Get();
     const int count = static_cast<int>(pieceViews.size());
-    const glm::vec3 topRight = _PositionOf(_trfTopRight.Get());
-    const glm::vec3 botLeft = _PositionOf(_trfBotLeft.Get());
-    const bool fromRight = target->Col() < _boardView->NumCol() / 2;
-    const float turnX = fromRight ? topRight.x - SIDE_OFFSET : botLeft.x + SIDE_OFFSET;
-    const float entryX = fromRight ? topRight.x + SIDE_OFFSET : botLeft.x - SIDE_OFFSET;
-    const glm::vec3 turn(turnX, topRight.y * (0.2f + 0.1f * static_cast<float>(index)), 0);
-    const glm::vec3 entry(entryX, turn.y, 0);
+    const auto [entry, turn] = _RocketEntry(*target, 0.2f + 0.1f * static_cast<float>(index));
     const glm::vec3 targetPosition = _PositionOf(target->GetTransform());
     const glm::vec3 delta = targetPosition - turn;
     const glm::vec3 dir = Unit(delta);
@@ -355,18 +337,11 @@ bool GameScene::_FirePieceViewByRocketG2(const PieceViewHandles& pieceViews, int
     const glm::vec3 end = targetPosition + ROCKET_G2_OVERSHOOT * glm::vec3(dir.x, dir.y, 0);
     rocket->SetMovePathData(target, std::move(onComplete), turn, control1, control2, end, flight, wait + LAUNCH_TIME);
     auto* transform = rocket->GetTransform();
-    engine::Handle<RocketView> handle(rocket);
-    auto sequence = engine::Tweens::NewSequence();
-    sequence.Append(engine::Tweens::LocalMove(transform, turn, LAUNCH_TIME).SetEase(engine::Ease::InQuad));
-    sequence.AppendCallback([handle] {
-        if (handle)
-            handle->ActiveTrail();
-    });
+    auto sequence = _LaunchSequence(*rocket, turn);
     sequence.AppendInterval(wait);
     sequence.AppendCallback([] { PlaySound(DataManager::SFX_ROCKET_LAUNCH); });
     sequence.Append(engine::Tweens::Scale(transform, 1.0f, 0.9f * flight));
-    sequence.SetTarget(transform);
-    _rocketG2Views.push_back(handle);
+    _rocketG2Views.emplace_back(rocket);
     return true;
 }
 
@@ -506,6 +481,32 @@ void GameScene::_AfterStrike()
         return;
     }
     _boardView->MovePieceViews([this] { _isProcessing = false; });
+}
+
+std::pair<glm::vec3, glm::vec3> GameScene::_RocketEntry(const PieceView& target, float height) const
+{
+    const glm::vec3 topRight = _PositionOf(_trfTopRight.Get());
+    const glm::vec3 botLeft = _PositionOf(_trfBotLeft.Get());
+    // A target in the left half is hit from the right, and the other way round, so rockets cross the board.
+    const bool fromRight = target.Col() < _boardView->NumCol() / 2;
+    const float y = topRight.y * height;
+    if (fromRight)
+        return { { topRight.x + SIDE_OFFSET, y, 0 }, { topRight.x - SIDE_OFFSET, y, 0 } };
+    return { { botLeft.x - SIDE_OFFSET, y, 0 }, { botLeft.x + SIDE_OFFSET, y, 0 } };
+}
+
+engine::Sequence GameScene::_LaunchSequence(RocketView& rocket, const glm::vec3& turn)
+{
+    auto* transform = rocket.GetTransform();
+    engine::Handle<RocketView> handle(&rocket);
+    auto sequence = engine::Tweens::NewSequence();
+    sequence.SetTarget(transform);
+    sequence.Append(engine::Tweens::LocalMove(transform, turn, LAUNCH_TIME).SetEase(engine::Ease::InQuad));
+    sequence.AppendCallback([handle] {
+        if (handle)
+            handle->ActiveTrail();
+    });
+    return sequence;
 }
 
 RocketView* GameScene::_TakeRocket(const std::shared_ptr<engine::Template>& source, const glm::vec3& position, const glm::vec3& direction, float scale)
