@@ -52,7 +52,8 @@ void FingerClickView::_Play()
     _sequence.Append(engine::Tweens::MoveY(transform, start->Position().y, 0.8f));
     _sequence.Join(engine::Tweens::Scale(transform, 1.0f, 0.8f));
     _sequence.AppendInterval(0.5f);
-    _sequence.SetLoops(-1, engine::LoopType::Restart);
+    // Its steps call back into this component: the loop must end with the object.
+    _sequence.SetLoops(-1, engine::LoopType::Restart).SetTarget(GetGameObject());
 }
 
 void FingerClickView::VisitFields(engine::FieldVisitor& v)

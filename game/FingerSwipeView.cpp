@@ -50,7 +50,8 @@ void FingerSwipeView::_Play()
     _sequence.AppendInterval(0.5f);
     _sequence.AppendCallback(placeAtStart);
     _sequence.AppendInterval(0.5f);
-    _sequence.SetLoops(-1, engine::LoopType::Restart);
+    // Its steps call back into this component: the loop must end with the object.
+    _sequence.SetLoops(-1, engine::LoopType::Restart).SetTarget(GetGameObject());
 }
 
 void FingerSwipeView::VisitFields(engine::FieldVisitor& v)

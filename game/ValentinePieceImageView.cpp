@@ -24,7 +24,8 @@ void ValentinePieceImageView::OnEnable()
     _sequence = engine::Tweens::NewSequence();
     for (int i = 0; i < PASSES; ++i)
         _AppendPass(_sequence, i == deepBlushPass);
-    _sequence.SetLoops(-1, engine::LoopType::Restart);
+    // Its steps call back into this component: the loop must end with the object.
+    _sequence.SetLoops(-1, engine::LoopType::Restart).SetTarget(GetGameObject());
 }
 
 void ValentinePieceImageView::OnDisable() { _sequence.Kill(); }
