@@ -382,20 +382,20 @@ void MainMenuScene::_PreloadAds()
         LoadRewarded([] { LoadInterstitial(LoadAppOpen); });
 }
 
-void MainMenuScene::_ShowStoreDialog(const char* titleKey, const char* bodyKey, std::function<void()> onAccept)
+void MainMenuScene::_ShowStoreDialog(const char* titleKey, const char* bodyKey, const char* acceptKey, std::function<void()> onAccept)
 {
     auto popup = MyGuiManager::Instance()->ShowPopup(EPopupID::Dialog2ButtonsPopup);
     auto* dialog = dynamic_cast<MyClasses::UI::MyGuiPopup2Buttons*>(popup.get());
     if (!dialog)
         return;
-    dialog->SetData(LoadKey(titleKey), LoadKey(bodyKey), LoadKey("MAIN_MENU_SCENE_BUTTON_LATER"), nullptr, LoadKey("MAIN_MENU_SCENE_BUTTON_OK"),
+    dialog->SetData(LoadKey(titleKey), LoadKey(bodyKey), LoadKey("MAIN_MENU_SCENE_BUTTON_LATER"), nullptr, LoadKey(acceptKey),
         [onAccept](const std::any&) { onAccept(); });
 }
 
 void MainMenuScene::_CheckNewVersion()
 {
     CloudManager::LogStoreNewVersion();
-    _ShowStoreDialog("NEW_VERSION_POPUP_TITLE", "NEW_VERSION_POPUP_BODY_ANDROID", [] {
+    _ShowStoreDialog("NEW_VERSION_POPUP_TITLE", "NEW_VERSION_POPUP_BODY_ANDROID", "NEW_VERSION_POPUP_BUTTON_UPDATE", [] {
         CloudManager::LogStoreNewVersionAccept();
         OpenStorePage();
     });
@@ -411,7 +411,7 @@ bool MainMenuScene::_CheckOfferRating()
         return false;
     profile.SetOfferRating(threshold);
     CloudManager::LogRateOffer();
-    _ShowStoreDialog("RATE_FOR_US_POPUP_TITLE", "RATE_FOR_US_POPUP_BODY", [] {
+    _ShowStoreDialog("RATE_FOR_US_POPUP_TITLE", "RATE_FOR_US_POPUP_BODY", "RATE_FOR_US_POPUP_BUTTON_RATE", [] {
         CloudManager::LogRateAccept();
         ProfileManager::Instance().SetOfferRating(OFFER_RATING_ACCEPTED);
         OpenStorePage();

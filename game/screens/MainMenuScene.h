@@ -98,7 +98,8 @@ private:
     void _ShowGameScene();
     // Runs `action` after an interstitial when one is due, else at once; `action` runs at most once.
     void _PassInterstitialGate(std::function<void()> action);
-    void _ShowStoreDialog(const char* titleKey, const char* bodyKey, std::function<void()> onAccept);
+    // Later (left) only closes; the right button runs `onAccept`.
+    void _ShowStoreDialog(const char* titleKey, const char* bodyKey, const char* acceptKey, std::function<void()> onAccept);
 
     // The developer mode (MainMenuSceneCheat.cpp).
     void _OnClickCheat(DeveloperMode::ECorner corner);

@@ -147,6 +147,9 @@ TEST_P(MainMenuTest, PastLevelFourTheLevelChoiceStartsTheChosenLevel)
     profile.SetClassicLevel(12);
     profile.SetMoney(100);
     ASSERT_NO_FATAL_FAILURE(Boot());
+    Step(40);
+    EXPECT_TRUE(Child("TutorialClickInventory")->ActiveSelf()) << "from level 10 on, the shop is pointed at once";
+    Screenshot("main_menu_shop_pointer");
 
     Tap(ModeButton("ButtonClassic"));
     Tandeo::LevelPopup* choice = nullptr;
