@@ -89,7 +89,7 @@ private:
     void _OnClickCheatBotRight(const engine::PointerEventData&) { _OnClickCheat(DeveloperMode::ECorner::BotRight); }
     void _OnClickCheatBotLeft(const engine::PointerEventData&) { _OnClickCheat(DeveloperMode::ECorner::BotLeft); }
 
-    // Classic and Survival share one flow; `isLogClick` is false only when Challenge is not counted.
+    // Classic and Survival share one flow: the saved-game offer, the level choice or the start.
     void _StartLevelMode(EGameMode mode);
     void _StartChallenge();
     // The saved game of the mode when it can be resumed; an impossible one is cleared with one log line.
