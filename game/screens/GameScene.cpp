@@ -74,6 +74,7 @@ void GameScene::OnGuiEnter()
         start->SetActive(false);
     if (auto* skills = MyClasses::MyUtilities::FindObject(mRootObject.Get(), "TopBarRight/Skills"))
         skills->SetActive(DataManager::Instance().GameMode != EGameMode::Classic);
+    _OnEnterAdChains();
     if (auto saved = _LoadSavedGame()) {
         _gameSaveModel = std::move(*saved);
         _Restart(true);
@@ -145,6 +146,7 @@ void GameScene::OnGuiUpdate(float deltaTime)
 void GameScene::OnGuiExit()
 {
     MyGuiScene::OnGuiExit();
+    _StopAdChains();
     ++_generation;
     _ClearPlayState();
     if (_boardView)
@@ -160,6 +162,7 @@ void GameScene::_Restart(bool isNeedReload)
         _actionView->Reset();
     _AddScore(0);
     _LoadLevel();
+    _RestartAdChains(true);
 }
 
 void GameScene::_ClearPlayState()
