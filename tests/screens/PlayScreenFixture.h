@@ -37,7 +37,8 @@ protected:
         auto share = std::make_unique<platform::ScriptedShareSheet>();
         Share = share.get();
         platform::ShareSheet::SetCurrent(std::move(share));
-        Start();
+        Start(RemoteScript());
+        Tandeo::CloudManager::CheckAndSaveRemoteConfig();
         Tandeo::MyAdsManager::Instance()->SetTestMode(false);
         Tandeo::GameScene::ClassicStartLevel = 1;
         Tandeo::GameScene::SurvivalStartLevel = 1;
@@ -52,6 +53,9 @@ protected:
         CloudTest::TearDown();
         Display.reset();
     }
+
+    // What the remote configuration serves; offline unless a fixture says otherwise.
+    virtual Remote::Script RemoteScript() const { return Offline(); }
 
     static MyClasses::UI::MyGuiManager* Manager() { return MyClasses::UI::MyGuiManager::Instance(); }
     static Tandeo::MyAdsManager* Ads() { return Tandeo::MyAdsManager::Instance(); }
