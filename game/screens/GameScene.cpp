@@ -214,6 +214,11 @@ void GameScene::_StartLevel()
     const int stopwatch = ProfileManager::Instance().Stopwatch();
     if (stopwatch > 0)
         _progressTimerView->AddTime(stopwatch * DataManager::STOPWATCH_EXTRA_TIME_PER_LEVEL, true);
+    const uint32_t generation = _generation;
+    MyClasses::MyCoroutiner::ExcuteAfterDelayFrame(3, [this, generation] {
+        if (generation == _generation)
+            _OfferExtraTimeAtLevelStart();
+    });
 }
 
 void GameScene::_LoadLevel()

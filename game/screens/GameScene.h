@@ -125,10 +125,14 @@ private:
     // Calls `action` only while the timeout it was made for is the level's latest.
     std::function<void()> _ForTimeout(std::function<void()> action);
     void _ShowExtraTimeOffer();
+    void _ShowTimeOfferDialog(int seconds, std::function<void(bool isAccepted)> onChoice);
     void _AcceptExtraTime();
     void _WatchExtraTimeVideo();
     void _WatchExtraTimeInterstitial();
     void _AddExtraTime();
+    // Some later levels of a survival run offer time for a video as they start.
+    void _OfferExtraTimeAtLevelStart();
+    void _WatchLevelStartVideo();
     void _Defeat();
     void _OnEnterAdChains();
     void _StopAdChains();

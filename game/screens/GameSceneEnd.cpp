@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 // How a level ends: victory, defeat with its offers of extra time, and what comes after each.
 namespace Tandeo {
@@ -348,15 +349,20 @@ void GameScene::_ShowExtraTimeOffer()
 {
     CloudManager::LogAdsVideoEndTimeOffer();
     HideIndicator();
-    // Either button or the dialog's dismissal decides, once.
-    auto isDecided = std::make_shared<bool>(false);
-    auto choose = [this, isDecided](bool isAccepted) {
-        return _ForTimeout([this, isDecided, isAccepted] {
-            if (*isDecided)
-                return;
-            *isDecided = true;
-            isAccepted ? _AcceptExtraTime() : _Defeat();
+    _ShowTimeOfferDialog(DataManager::GetExtraTimeByVideoAds(Mode(), _gameSaveModel.CountExtraTimeVideo),
+        [accept = _ForTimeout([this] { _AcceptExtraTime(); }), decline = _ForTimeout([this] { _Defeat(); })](bool isAccepted) {
+            isAccepted ? accept() : decline();
         });
+}
+
+void GameScene::_ShowTimeOfferDialog(int seconds, std::function<void(bool isAccepted)> onChoice)
+{
+    // Either button or the dialog's dismissal decides, once; a dismissal declines.
+    auto choose = [decide = std::make_shared<std::function<void(bool)>>(std::move(onChoice))](bool isAccepted) {
+        return [decide, isAccepted] {
+            if (auto once = std::exchange(*decide, nullptr))
+                once(isAccepted);
+        };
     };
     auto popup = MyGuiManager::Instance()->ShowPopup(EPopupID::Dialog2ButtonsPopup, {}, choose(false));
     auto* dialog = dynamic_cast<MyClasses::UI::MyGuiPopup2Buttons*>(popup.get());
@@ -364,7 +370,6 @@ void GameScene::_ShowExtraTimeOffer()
         choose(false)();
         return;
     }
-    const int seconds = DataManager::GetExtraTimeByVideoAds(Mode(), _gameSaveModel.CountExtraTimeVideo);
     dialog->SetData(LoadKey("EXTRA_TIME_POPUP_TITLE"), FormatText(LoadKey("EXTRA_TIME_POPUP_BODY"), { std::to_string(seconds) }),
         [decline = choose(false)](const std::any&) { decline(); }, [accept = choose(true)](const std::any&) { accept(); }, true);
 }
@@ -459,6 +464,77 @@ void GameScene::_WatchExtraTimeInterstitial()
             // Paid for like a rewarded video: the next interstitial keeps its distance from the one before.
             MyAdsManager::Instance()->SetLastInterstitialHideTimestamp(stamp + CloudManager::GetRemoteConfigInterstitialDelayMillisecondbyRewardedVideo());
             paid();
+        });
+}
+
+void GameScene::_OfferExtraTimeAtLevelStart()
+{
+    const int level = _ModeLevel();
+    if (!_isPlayable || !_progressTimerView->IsCountdown() || !_boardView->GetGameObject()->ActiveInHierarchy() || Mode() != EGameMode::Survival
+        || level <= SurvivalStartLevel || (level % 5 != 0 && level % 5 != 3))
+        return;
+    if (!MyAdsManager::Instance()->IsRewardedAdLoaded()) {
+        CloudManager::LogAdsVideoBeginTimeUnavailable2();
+        return;
+    }
+    CloudManager::LogAdsVideoBeginTimeOffer();
+    _progressTimerView->SetIsCountdown(false);
+    const uint32_t generation = _generation;
+    _ShowTimeOfferDialog(DataManager::GetExtraTimeByVideoAds(EGameMode::Survival, _gameSaveModel.CountExtraTimeVideo),
+        [this, generation](bool isAccepted) {
+            if (generation != _generation)
+                return;
+            if (isAccepted)
+                _WatchLevelStartVideo();
+            else
+                _progressTimerView->SetIsCountdown(true);
+        });
+}
+
+void GameScene::_WatchLevelStartVideo()
+{
+    CloudManager::LogAdsVideoBeginTimeAccept();
+    auto* sound = MyClasses::MySoundManager::Instance();
+    MyGuiManager::Instance()->ShowLoadingIndicator(DataManager::LOADING_INDICATOR_TIMEOUT, nullptr);
+    sound->PauseBGM();
+    const uint32_t generation = _generation;
+    auto resume = [this, generation] {
+        if (generation == _generation)
+            _progressTimerView->SetIsCountdown(true);
+    };
+    auto failed = [sound, resume] {
+        CloudManager::LogAdsVideoBeginTimeFail();
+        HideIndicator();
+        sound->ResumeBGM();
+        resume();
+    };
+    auto* ads = MyAdsManager::Instance();
+    if (!ads->IsRewardedAdLoaded()) {
+        failed();
+        return;
+    }
+    ads->ShowRewardedAd(
+        [] {
+            CloudManager::LogAdsVideoBeginTimeStart();
+            HideIndicator();
+        },
+        [this, generation, resume] {
+            CloudManager::LogAdsVideoBeginTimeFinish();
+            if (generation == _generation)
+                _progressTimerView->AddTime(DataManager::GetExtraTimeByVideoAds(EGameMode::Survival, _gameSaveModel.CountExtraTimeVideo), false);
+            resume();
+        },
+        failed,
+        [resume] {
+            CloudManager::LogAdsVideoBeginTimeSkip();
+            resume();
+        },
+        [this, sound, generation] {
+            HideIndicator();
+            sound->ResumeBGM();
+            MyAdsManager::Instance()->DelayInterstitialAfterRewarded();
+            if (generation == _generation)
+                _RestartAdChains(true);
         });
 }
 

@@ -31,6 +31,14 @@ protected:
     }
 
     ResultPopup* WaitForResult() { return WaitForPopup<ResultPopup>(900); }
+
+    // The game in progress, under whichever mode the level was built for.
+    static std::optional<Tandeo::GameSaveModel> RunningGame()
+    {
+        auto& profile = ProfileManager::Instance();
+        auto survival = profile.LoadGame(EGameMode::Survival);
+        return survival ? survival : profile.LoadGame(EGameMode::Classic);
+    }
 };
 
 } // namespace
@@ -232,4 +240,37 @@ TEST_F(GameSceneEndTest, SharingAClassicWinNamesTheProfileLevel)
     EXPECT_EQ(Share->Shared()[0].rfind("I reached classic level " + std::to_string(ProfileManager::Instance().ClassicLevel()) + " in Tandeo! ", 0), 0u)
         << Share->Shared()[0];
     EXPECT_EQ(Manager()->CurrentPopup(), result) << "sharing leaves the result up";
+}
+
+// Level 8 of a run begun at level 1 offers time as it starts: the countdown waits for the answer.
+TEST_F(GameSceneEndTest, ALaterSurvivalLevelOffersTimeAsItStarts)
+{
+    for (bool isAccepted : { false, true }) {
+        SCOPED_TRACE(isAccepted);
+        SaveOnePairGame(8, 80);
+        Tandeo::DataManager::Instance().GameMode = EGameMode::Classic;
+        ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+        Tandeo::DataManager::Instance().GameMode = EGameMode::Survival;
+        ASSERT_TRUE(PlayOnePair());
+        auto* dialog = WaitForPopup<MyGuiPopup2Buttons>(1200);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(HasEvent("ad_v_begin_time_offer"));
+        const auto waiting = RunningGame();
+        ASSERT_TRUE(waiting);
+        Step(120);
+        const auto still = RunningGame();
+        EXPECT_EQ(still->RemainingTime, waiting->RemainingTime) << "the countdown is stopped";
+        Tap((isAccepted ? dialog->ButtonRight() : dialog->ButtonLeft())->GetGameObject());
+        Step(240);
+        const auto after = RunningGame();
+        ASSERT_TRUE(after);
+        if (isAccepted)
+            EXPECT_GT(after->RemainingTime, waiting->RemainingTime) << "the video's seconds are added";
+        else
+            EXPECT_LT(after->RemainingTime, waiting->RemainingTime) << "the countdown runs on";
+        EXPECT_TRUE(Screen->IsStarted());
+        Manager()->ShowScene(MyClasses::UI::ESceneID::MainMenuScene);
+        ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == MyClasses::UI::ESceneID::MainMenuScene; }));
+        Step(60);
+    }
 }
