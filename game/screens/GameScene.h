@@ -176,6 +176,8 @@ public:
     void _LoadAppOpenAds(int id);
     int AdChainId(EAdChain kind) const;
     bool IsVictoryPending() const { return _pendingVictoryGeneration == _generation; }
+    // The level on screen has been won (in every mode; a survival win has no result of its own).
+    bool IsLevelWon() const { return _wonGeneration == _generation; }
 
 private:
     // The level being played in the current mode, and the one the mode plays next.
@@ -218,6 +220,7 @@ private:
     std::optional<uint32_t> _pendingVictoryGeneration;
     // The generation whose defeat has run: a level is lost once.
     std::optional<uint32_t> _defeatGeneration;
+    std::optional<uint32_t> _wonGeneration;
     int _loadRewardedAdId { 0 };
     int _loadIntertitialAdId { 0 };
     int _loadAppOpenAdId { 0 };
