@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Subscription.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/ui/MyGuiScene.h"
 #include "game/GameSaveModel.h"
@@ -42,7 +43,7 @@ public:
     void OnGuiUpdate(float deltaTime) override;
     void OnGuiExit() override;
     bool OnGuiInvisible() override { return MyGuiScene::OnGuiInvisible(); }
-    void OnGuiBackKey() override {}
+    void OnGuiBackKey() override;
 
     // For the player's own view of the level and for tests that drive it.
     BoardView* Board() const { return _boardView.Get(); }
@@ -96,6 +97,13 @@ private:
     std::optional<ResultModel> _victoryResult;
     // Grows with every level built and every exit, so that delayed work of an earlier level is dropped.
     uint32_t _generation { 0 };
+
+    // Pause and the back key (GameScenePause.cpp).
+    void _InitPause();
+    void _OnClickPause(const engine::PointerEventData& eventData);
+    void _OnPauseResume();
+    void _OnPauseRestart();
+    engine::Subscription _pauseListener;
 };
 
 } // namespace Tandeo

@@ -20,6 +20,8 @@ protected:
     {
         Display = engine::Display::CreateHeadless(width, height);
         ASSERT_NE(Display, nullptr);
+        // The wall clock stands still unless a test moves it, so that ad pacing is exact.
+        engine::Clock::SetSource([this] { return NowMs; });
         Start();
         auto service = std::make_unique<platform::ScriptedAdsService>();
         Ads = service.get();
@@ -56,12 +58,15 @@ protected:
         EXPECT_TRUE(Display->SaveScreenshot(folder / (name + ".png")));
     }
 
-    size_t CountEvent(const std::string& name) const
+    // Among the events sent from the `from`th on.
+    size_t CountEvent(const std::string& name, size_t from = 0) const
     {
         auto events = Analytics->Events();
-        return static_cast<size_t>(std::count(events.begin(), events.end(), name));
+        return static_cast<size_t>(std::count(events.begin() + static_cast<std::ptrdiff_t>(std::min(from, events.size())), events.end(), name));
     }
+    size_t EventCount() const { return Analytics->Events().size(); }
 
     std::unique_ptr<engine::Display> Display;
     platform::ScriptedAdsService* Ads { nullptr };
+    int64_t NowMs { 1'700'000'000'000 };
 };
