@@ -115,6 +115,8 @@ bool PausePopup::OnGuiInvisible()
     return true;
 }
 
+// The network banner or cross-promotion artwork chosen here is shared with the result popup and is
+// not wired yet; the pending hides of an earlier close must stop before any new banner shows.
 void PausePopup::_RunBannerChoice()
 {
     StopDelayedBannerHides();

@@ -35,7 +35,7 @@ public:
     using MyGuiPopup::MyGuiPopup;
 
     void SetCallbacks(Action onClickResumeCallback, Action onClickRestartCallback);
-    // Every banner choice calls this first.
+    // Every banner choice, this popup's or another's, calls this before it shows a banner.
     static void StopDelayedBannerHides();
 
     void OnGuiInit() override;

@@ -235,3 +235,17 @@ TEST_F(RewardPopupTest, ABadTreasureOrAShortListIsHandled)
     Step(20);
     Shot("reward_popup_three_large");
 }
+
+TEST_F(RewardPopupTest, OnThePlayScreenTheEventsAreTheExtraChestOnes)
+{
+    Gui()->ShowScene(MyClasses::UI::ESceneID::GameScene);
+    ASSERT_TRUE(StepUntil([] { return Gui()->CurrentScene()->ID() == MyClasses::UI::ESceneID::GameScene && Gui()->CurrentScene()->State() == EBaseState::Update; }));
+    ASSERT_NO_FATAL_FAILURE(OpenAndReady());
+    ASSERT_NO_FATAL_FAILURE(PickAndReveal(0));
+    const size_t from = EventCount();
+    TapWatch(1);
+    Step(MyAdsManager::CALLBACK_DELAY_FRAME * 4);
+    for (const char* event : { "ad_v_extra_chest_accept", "ad_v_extra_chest_start", "ad_v_extra_chest_2_start", "ad_v_extra_chest_finish" })
+        EXPECT_EQ(CountEvent(event, from), 1u) << event;
+    EXPECT_EQ(CountEvent("ad_v_free_gift_accept", from), 0u);
+}
