@@ -163,8 +163,9 @@ TEST_F(RewardPopupTest, AWatchedVideoOrItsStandInGrantsOneMoreBox)
         Ads->ScriptShows(c.isRewarded ? AdKind::Rewarded : AdKind::Interstitial, { c.outcome });
         ASSERT_NO_FATAL_FAILURE(OpenAndReady());
         ASSERT_EQ(ads->IsRewardedAdLoaded(), c.isRewarded);
-        if (c.isInterstitial)
+        if (c.isInterstitial) {
             ASSERT_TRUE(ads->IsInterstitialAdLoaded());
+        }
         ASSERT_NO_FATAL_FAILURE(PickAndReveal(0));
         ads->SetLastInterstitialHideTimestamp(NowMs - c.sinceLastInterstitial);
         const int before = Money();
@@ -178,8 +179,9 @@ TEST_F(RewardPopupTest, AWatchedVideoOrItsStandInGrantsOneMoreBox)
         EXPECT_FALSE(Gui()->IsShowingLoadingIndicator()) << "the indicator is gone, whatever became of the ad";
         for (int slot = 1; slot < 6; ++slot)
             EXPECT_EQ(IsWatchShown(slot), !c.isGranted) << "one second reward per popup; a failed one leaves the chance";
-        if (c.isGranted)
+        if (c.isGranted) {
             EXPECT_TRUE(Box(3)->IsAnimating()) << "the watched box opens with its reward bobbing";
+        }
         TapCloseArea();
         ASSERT_TRUE(StepUntil([this] { return Closed > 0; }));
     }
