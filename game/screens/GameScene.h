@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Subscription.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/ui/MyGuiScene.h"
 #include "game/GameEnums.h"
@@ -54,7 +55,7 @@ public:
     void OnGuiUpdate(float deltaTime) override;
     void OnGuiExit() override;
     bool OnGuiInvisible() override { return MyGuiScene::OnGuiInvisible(); }
-    void OnGuiBackKey() override {}
+    void OnGuiBackKey() override;
 
     // For the player's own view of the level and for tests that drive it.
     BoardView* Board() const { return _boardView.Get(); }
@@ -224,6 +225,12 @@ private:
     int _loadRewardedAdId { 0 };
     int _loadIntertitialAdId { 0 };
     int _loadAppOpenAdId { 0 };
+    // Pause and the back key (GameScenePause.cpp).
+    void _InitPause();
+    void _OnClickPause(const engine::PointerEventData& eventData);
+    void _OnPauseResume();
+    void _OnPauseRestart();
+    engine::Subscription _pauseListener;
 };
 
 } // namespace Tandeo
