@@ -339,12 +339,26 @@ void Cheer(SoundBuffer& b)
         clap.Damping = 0.7;
         b.Add(clap);
     }
+    // The crowd's "ah": noise through the vowel's two formants, swelling and dying away, under a few
+    // voices that rise as a cheering crowd's do.
+    for (double formant : { 750.0, 1200.0 }) {
+        Noise crowd;
+        crowd.At = 0.02;
+        crowd.Attack = 0.2;
+        crowd.Hold = 1.1;
+        crowd.Release = 0.5;
+        crowd.Cutoff = formant;
+        crowd.CutoffEnd = formant * 1.08;
+        crowd.Damping = 0.25;
+        crowd.Gain = 0.12;
+        b.Add(crowd);
+    }
     for (int i = 0; i < 8; ++i) {
         Tone voice;
         voice.At = b.Random() * 0.1;
         voice.Freq = 300 + b.Random() * 300;
         voice.FreqEnd = voice.Freq * 1.06;
-        voice.Gain = 0.05;
+        voice.Gain = 0.03;
         voice.Attack = 0.15;
         voice.Hold = 1.1;
         voice.Release = 0.5;
