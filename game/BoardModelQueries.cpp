@@ -141,13 +141,10 @@ std::vector<int> BoardModel::GetPieceViews(int index) const
         return found;
     // Keep the tapped piece whenever it has a partner.
     const auto other = std::find_if(found.begin(), found.end(), [index](int i) { return i != index; });
-    if (other != found.end()) {
-        engine::Log::Error("ok " + std::to_string(other - found.begin()));
+    if (other != found.end())
         found.erase(other);
-    } else {
-        engine::Log::Error("fail");
+    else
         found.pop_back();
-    }
     return found;
 }
 

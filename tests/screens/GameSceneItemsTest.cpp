@@ -334,6 +334,9 @@ TEST_F(GameSceneItemsTest, TheGroupRocketSendsOneRocketAtEveryPieceOfTheTappedKi
     TapPiece(1, 1);
     ASSERT_FALSE(Screen->IsFindG2Target());
     ASSERT_EQ(Screen->RocketG2Views().size(), 6u);
+    EXPECT_TRUE(Piece(0, 3)->IsDark()) << "the board darkens around the targets";
+    EXPECT_FALSE(Piece(1, 1)->IsDark());
+    EXPECT_FALSE(Piece(0, 0)->IsSuggest()) << "the marks go once the target is chosen";
     // The waits are ((i + 3) mod 6) / 8 + 0.5 s after the launch move, so they leave as 3, 4, 5, 0, 1, 2.
     std::vector<std::pair<float, int>> departures;
     for (int i = 0; i < 6; ++i)
@@ -366,6 +369,7 @@ TEST_F(GameSceneItemsTest, TheGroupRocketSendsOneRocketAtEveryPieceOfTheTappedKi
         for (int col : { 0, 1, 2 })
             EXPECT_EQ(Id(row, col), PieceIds::EMPTY_PIECE);
     EXPECT_EQ(Id(0, 3), L + 5);
+    EXPECT_FALSE(Piece(0, 3)->IsDark());
     EXPECT_FALSE(Screen->IsLevelWon()) << "the locked pair is left";
     EXPECT_TRUE(Screen->RocketG2Views().empty());
     EXPECT_EQ(Screen->NumRocketsOut(), 0u);
@@ -380,7 +384,13 @@ TEST_F(GameSceneItemsTest, RocketsOfALevelThatWasLeftStrikeNothingLater)
         ScriptedRandomScope random(Join({ Ints({ 0, 0, 0, 0, 0 }), Ints({ 0, 0 }), PairRocketFlights() }));
         TapItem(Screen->RocketB1Button());
         ASSERT_EQ(Screen->NumRocketsOut(), 2u);
+        const auto rockets = engine::SceneManager::FindObjectsOfType<Tandeo::RocketView>();
+        ASSERT_EQ(rockets.size(), 2u);
+        for (auto* rocket : rockets)
+            EXPECT_FALSE(rocket->IsTrailActive()) << "no smoke before the launch move is done";
         Step(30);
+        for (auto* rocket : rockets)
+            EXPECT_TRUE(rocket->IsTrailActive());
     }
     Manager()->ShowScene(ESceneID::MainMenuScene);
     ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == ESceneID::MainMenuScene && Manager()->CurrentScene()->State() == EBaseState::Update; }));
