@@ -141,10 +141,13 @@ std::vector<int> BoardModel::GetPieceViews(int index) const
         return found;
     // Keep the tapped piece whenever it has a partner.
     const auto other = std::find_if(found.begin(), found.end(), [index](int i) { return i != index; });
-    if (other != found.end())
+    if (other != found.end()) {
+        engine::Log::Error("ok " + std::to_string(other - found.begin()));
         found.erase(other);
-    else
+    } else {
+        engine::Log::Error("fail");
         found.pop_back();
+    }
     return found;
 }
 
