@@ -59,6 +59,7 @@ void GameScene::OnGuiInit()
     _btnPause = Find<MyClasses::UI::MyGuiButton>(root, "TopBarRight/Pause/ButtonPause");
     _boardView = Find<BoardView>(root, "Board");
     _lineView = Find<MyClasses::UI::MyGuiLine>(root, "Line");
+    _InitPause();
     if (!_boardView || !_actionView || !_progressTimerView || !_lineView)
         engine::Log::Error("[GameScene] The play-screen template lacks the board, the bar, the score view or the line");
     _InitItems();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Subscription.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/ui/MyGuiScene.h"
 #include "game/GameEnums.h"
@@ -54,7 +55,7 @@ public:
     void OnGuiUpdate(float deltaTime) override;
     void OnGuiExit() override;
     bool OnGuiInvisible() override { return MyGuiScene::OnGuiInvisible(); }
-    void OnGuiBackKey() override {}
+    void OnGuiBackKey() override;
 
     // For the player's own view of the level and for tests that drive it.
     BoardView* Board() const { return _boardView.Get(); }
@@ -176,6 +177,8 @@ public:
     void _LoadAppOpenAds(int id);
     int AdChainId(EAdChain kind) const;
     bool IsVictoryPending() const { return _pendingVictoryGeneration == _generation; }
+    // The level on screen has been won (in every mode; a survival win has no result of its own).
+    bool IsLevelWon() const { return _wonGeneration == _generation; }
 
 private:
     // The level being played in the current mode, and the one the mode plays next.
@@ -218,9 +221,16 @@ private:
     std::optional<uint32_t> _pendingVictoryGeneration;
     // The generation whose defeat has run: a level is lost once.
     std::optional<uint32_t> _defeatGeneration;
+    std::optional<uint32_t> _wonGeneration;
     int _loadRewardedAdId { 0 };
     int _loadIntertitialAdId { 0 };
     int _loadAppOpenAdId { 0 };
+    // Pause and the back key (GameScenePause.cpp).
+    void _InitPause();
+    void _OnClickPause(const engine::PointerEventData& eventData);
+    void _OnPauseResume();
+    void _OnPauseRestart();
+    engine::Subscription _pauseListener;
 };
 
 } // namespace Tandeo
