@@ -281,7 +281,11 @@ void DesktopAdsService::Load(AdKind kind, const std::string& unitId, const AdReq
     const KindBehaviour& behaviour = _behaviour.Kinds[static_cast<size_t>(kind)];
     if (!onLoaded || behaviour.Load == LoadOutcome::Hang)
         return;
-    _later->After(behaviour.LoadSeconds, [later = _later, kind, behaviour, unitId, onLoaded = std::move(onLoaded)] {
+    // Weak: a load still waiting when the service goes must not keep the queue that holds it alive.
+    _later->After(behaviour.LoadSeconds, [weakLater = std::weak_ptr<DelayedCalls>(_later), kind, behaviour, unitId, onLoaded = std::move(onLoaded)] {
+        auto later = weakLater.lock();
+        if (!later)
+            return;
         if (kind == AdKind::Banner)
             return onLoaded(nullptr, AdError { 2, "Banners load through their view" });
         if (unitId.empty())
