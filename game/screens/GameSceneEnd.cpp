@@ -36,7 +36,8 @@ void GameScene::_OnVictory()
     _progressTimerView->SetIsCountdown(false);
     _actionView->SetComboTime(0);
     const int level = _classicLevel;
-    _victoryResult = DataManager::GetResult(EGameMode::Classic, true, _actionScore, _progressTimerView->RemainingSecond(), 0, 0, 0);
+    const auto [hourglass, rocketB1, rocketG2] = _ItemQuantities();
+    _victoryResult = DataManager::GetResult(EGameMode::Classic, true, _actionScore, _progressTimerView->RemainingSecond(), hourglass, rocketB1, rocketG2);
     profile.RecordVictory(EGameMode::Classic, level, 0);
     ClassicStartLevel = level + 1;
     _classicLevel = level + 1;
