@@ -287,7 +287,7 @@ void DesktopAdsService::Load(AdKind kind, const std::string& unitId, const AdReq
     const KindBehaviour& behaviour = _behaviour.Kinds[static_cast<size_t>(kind)];
     if (!onLoaded || behaviour.Load == LoadOutcome::Hang)
         return;
-    // Weak: a load still waiting when the service goes must not keep the queue that holds it alive.
+    // The call waits inside `_later`: holding it strongly would keep it alive for ever if the call never ran.
     _later->After(behaviour.LoadSeconds, [weakLater = std::weak_ptr<DelayedCalls>(_later), kind, behaviour, unitId, onLoaded = std::move(onLoaded)] {
         auto later = weakLater.lock();
         if (!later)

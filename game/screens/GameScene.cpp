@@ -59,6 +59,7 @@ void GameScene::OnGuiInit()
     _btnPause = Find<MyClasses::UI::MyGuiButton>(root, "TopBarRight/Pause/ButtonPause");
     _boardView = Find<BoardView>(root, "Board");
     _lineView = Find<MyClasses::UI::MyGuiLine>(root, "Line");
+    _InitPause();
     if (!_boardView || !_actionView || !_progressTimerView || !_lineView)
         engine::Log::Error("[GameScene] The play-screen template lacks the board, the bar, the score view or the line");
     _InitItems();
@@ -76,6 +77,7 @@ void GameScene::OnGuiEnter()
         start->SetActive(false);
     if (auto* skills = MyClasses::MyUtilities::FindObject(mRootObject.Get(), "TopBarRight/Skills"))
         skills->SetActive(DataManager::Instance().GameMode != EGameMode::Classic);
+    _OnEnterAdChains();
     if (auto saved = _LoadSavedGame()) {
         _gameSaveModel = std::move(*saved);
         _Restart(true);
@@ -148,6 +150,7 @@ void GameScene::OnGuiUpdate(float deltaTime)
 void GameScene::OnGuiExit()
 {
     MyGuiScene::OnGuiExit();
+    _StopAdChains();
     ++_generation;
     _ClearPlayState();
     _UnlistenItems();
@@ -165,6 +168,7 @@ void GameScene::_Restart(bool isNeedReload)
         _actionView->Reset();
     _AddScore(0);
     _LoadLevel();
+    _RestartAdChains(true);
 }
 
 void GameScene::_ClearPlayState()
@@ -217,6 +221,11 @@ void GameScene::_StartLevel()
     const int stopwatch = ProfileManager::Instance().Stopwatch();
     if (stopwatch > 0)
         _progressTimerView->AddTime(stopwatch * DataManager::STOPWATCH_EXTRA_TIME_PER_LEVEL, true);
+    const uint32_t generation = _generation;
+    MyClasses::MyCoroutiner::ExcuteAfterDelayFrame(3, [this, generation] {
+        if (generation == _generation)
+            _OfferExtraTimeAtLevelStart();
+    });
 }
 
 void GameScene::_LoadLevel()

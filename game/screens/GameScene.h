@@ -1,6 +1,8 @@
 #pragma once
+#include "engine/Subscription.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/ui/MyGuiScene.h"
+#include "game/GameEnums.h"
 #include "game/GameSaveModel.h"
 #include "game/ItemButton.h"
 #include "game/MyPoint.h"
@@ -21,6 +23,7 @@
 namespace MyClasses::UI {
 class MyGuiButton;
 class MyGuiLine;
+class MyGuiPopup;
 } // namespace MyClasses::UI
 
 namespace engine {
@@ -52,7 +55,7 @@ public:
     void OnGuiUpdate(float deltaTime) override;
     void OnGuiExit() override;
     bool OnGuiInvisible() override { return MyGuiScene::OnGuiInvisible(); }
-    void OnGuiBackKey() override {}
+    void OnGuiBackKey() override;
 
     // For the player's own view of the level and for tests that drive it.
     BoardView* Board() const { return _boardView.Get(); }
@@ -165,6 +168,69 @@ private:
     std::vector<engine::Handle<RocketView>> _rocketG2Views;
     std::vector<engine::Handle<RocketView>> _rocketViews;
     double _lastPlayRightPairSoundTime { -1 };
+    // Level end and ad preload chains (GameSceneEnd.cpp, GameSceneAds.cpp).
+public:
+    enum class EAdChain { Rewarded = 0, Interstitial = 1, AppOpen = 2 };
+    // Each starts its kind's chain under the number `id`; a step of an older number does nothing.
+    void _LoadRewardedVideo(int id);
+    void _LoadInterstitial(int id);
+    void _LoadAppOpenAds(int id);
+    int AdChainId(EAdChain kind) const;
+    bool IsVictoryPending() const { return _pendingVictoryGeneration == _generation; }
+    // The level on screen has been won (in every mode; a survival win has no result of its own).
+    bool IsLevelWon() const { return _wonGeneration == _generation; }
+
+private:
+    // The level being played in the current mode, and the one the mode plays next.
+    int _ModeLevel() const;
+    void _SetModeLevel(int level);
+    // The item counts the level result pays for.
+    ResultModel _GetResult(bool isWin) const;
+    void _ShowEndInterstitial(std::function<void()> continuation, bool isWin);
+    void _ShowResult(const ResultModel& result, std::function<void()> onNext, std::function<void()> onRetry);
+    void _ShowChallengeReward(std::function<void()> resultStep);
+    void _FillRewardPopup(MyClasses::UI::MyGuiPopup& popup, ETreasure treasure);
+    void _GoToMainMenu();
+    void _Share() const;
+    bool _IsExtraTimeOffered() const;
+    // Calls `action` only while the timeout it was made for is the level's latest.
+    std::function<void()> _ForTimeout(std::function<void()> action);
+    void _ShowExtraTimeOffer();
+    void _ShowTimeOfferDialog(int seconds, std::function<void(bool isAccepted)> onChoice);
+    void _AcceptExtraTime();
+    void _WatchExtraTimeVideo();
+    void _WatchExtraTimeInterstitial();
+    void _AddExtraTime();
+    // Some later levels of a survival run offer time for a video as they start.
+    void _OfferExtraTimeAtLevelStart();
+    void _WatchLevelStartVideo();
+    void _Defeat();
+    void _OnEnterAdChains();
+    void _StopAdChains();
+    void _RestartAdChains(bool isWithAppOpen);
+    void _StartAdChain(EAdChain kind, int id);
+    void _RestartAdChain(EAdChain kind);
+    void _RunAdChainStep(EAdChain kind, int id, size_t attempt);
+    static int GameScene::* _AdChainField(EAdChain kind);
+    int& _AdChainId(EAdChain kind);
+    // Every timeout gets its own number, so that the callbacks of an earlier one do nothing.
+    uint32_t _timeoutId { 0 };
+    // The generation of the level whose countdown has run out and waits for the player's choice.
+    std::optional<uint32_t> _timeoutGeneration;
+    // A win that came in after the countdown ran out; it is played once extra time resumes the level.
+    std::optional<uint32_t> _pendingVictoryGeneration;
+    // The generation whose defeat has run: a level is lost once.
+    std::optional<uint32_t> _defeatGeneration;
+    std::optional<uint32_t> _wonGeneration;
+    int _loadRewardedAdId { 0 };
+    int _loadIntertitialAdId { 0 };
+    int _loadAppOpenAdId { 0 };
+    // Pause and the back key (GameScenePause.cpp).
+    void _InitPause();
+    void _OnClickPause(const engine::PointerEventData& eventData);
+    void _OnPauseResume();
+    void _OnPauseRestart();
+    engine::Subscription _pauseListener;
 };
 
 } // namespace Tandeo
