@@ -12,6 +12,7 @@
 #include "game/TextFormat.h"
 #include "game/BoardView.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/ExtraMoneyPopup.h"
 #include "game/screens/GameSceneParts.h"
 #include "services/CloudManager.h"
 
@@ -160,12 +161,11 @@ void LevelPopup::_Choose(EChoice choice)
 void LevelPopup::_OnClickBuyMoney(const engine::PointerEventData&)
 {
     CloudManager::LogClickExtraMoney();
-    _FillExtraMoneyPopup(MyGuiManager::Instance()->ShowPopup(EPopupID::ExtraMoneyPopup));
+    auto popup = MyGuiManager::Instance()->ShowPopup(EPopupID::ExtraMoneyPopup);
+    // The coins popup may call back after this one has hidden; this popup's object lives for the run.
+    if (auto* extraMoney = dynamic_cast<ExtraMoneyPopup*>(popup.get()))
+        extraMoney->SetData([this](int money) { OnAddMoney(money); });
 }
-
-// The extra coins popup calls back with the coins it credited; until its class is in the build the
-// popup opens without the callback.
-void LevelPopup::_FillExtraMoneyPopup(const std::shared_ptr<MyClasses::UI::MyGuiPopup>& popup) { (void)popup; }
 
 void LevelPopup::OnAddMoney(int money)
 {

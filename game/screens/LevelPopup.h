@@ -54,8 +54,6 @@ private:
     void _OnClickBuyMoney(const engine::PointerEventData&);
     void _Choose(EChoice choice);
     void _FlyExtraMoney(int money);
-    // Hands the coins-added callback to the extra coins popup, the way it asks for it.
-    void _FillExtraMoneyPopup(const std::shared_ptr<MyClasses::UI::MyGuiPopup>& popup);
 
     engine::Handle<Button> _btnClose;
     engine::Handle<Button> _btnPrev;

@@ -21,6 +21,7 @@
 #include "game/BoardView.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/GameSceneParts.h"
+#include "game/screens/SettingPopup.h"
 #include "platform/StorePage.h"
 #include "services/CloudManager.h"
 #include "services/GameServicesManager.h"
@@ -613,7 +614,8 @@ void MainMenuScene::_OnClickSetting(const engine::PointerEventData&)
 {
     CloudManager::LogClickSetting();
     auto popup = MyGuiManager::Instance()->ShowPopup(EPopupID::SettingPopup, {}, [this] { _UpdateGameProgress(); });
-    _FillSettingPopup(popup);
+    if (auto* setting = dynamic_cast<SettingPopup*>(popup.get()))
+        setting->SetCallback([this] { _ReloadBackground(); });
 }
 
 // The treasure popup credits what it is given; until its class is in the build the box opens empty.
@@ -623,9 +625,5 @@ void MainMenuScene::_FillRewardPopup(const std::shared_ptr<MyClasses::UI::MyGuiP
     (void)treasure;
     (void)rewards;
 }
-
-// The settings popup refreshes the background after a holiday switch; until its class is in the build
-// there is nothing to hand over.
-void MainMenuScene::_FillSettingPopup(const std::shared_ptr<MyClasses::UI::MyGuiPopup>& popup) { (void)popup; }
 
 } // namespace Tandeo

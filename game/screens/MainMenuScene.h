@@ -108,9 +108,8 @@ private:
     void _CheatLeaderboard();
     void _CheatAchievement();
 
-    // Filling the popups other screens own; each call is made the way their opener makes it.
+    // Hands the treasure popup its box and rewards, the way it asks for them.
     void _FillRewardPopup(const std::shared_ptr<MyClasses::UI::MyGuiPopup>& popup, ETreasure treasure, std::vector<RewardModel> rewards);
-    void _FillSettingPopup(const std::shared_ptr<MyClasses::UI::MyGuiPopup>& popup);
 
     engine::Handle<engine::RectTransform> _rtTutorialClickInventory;
     ModeWidgets _classic;

@@ -29,6 +29,8 @@ struct Window {
     const char* Name;
 };
 
+void PrintTo(const Window& window, std::ostream* out) { *out << window.Width << "x" << window.Height; }
+
 // The shipped engine scene booted headless as the shell boots it, in a phone's and a tablet's shape.
 class MainMenuTest : public EngineTest, public ::testing::WithParamInterface<Window> {
 protected:

@@ -6,7 +6,9 @@
 #include "game/DataManager.h"
 #include "game/screens/LevelPopup.h"
 #include "game/screens/MainMenuScene.h"
+#include "game/screens/InventoryPopup.h"
 #include "game/screens/ReloadPopup.h"
+#include "game/screens/SettingPopup.h"
 
 using MyClasses::UI::EPopupID;
 using MyClasses::UI::ESceneID;
@@ -115,8 +117,9 @@ TEST_F(MenuTest, ClassicStartsAtOnceUpToLevelFourAndOffersTheLevelChoiceAfter)
         Profile().SetClassicLevel(c.Level);
         Profile().SaveGame(EGameMode::Classic, std::nullopt);
         Tandeo::DataManager::Instance().GameMode = EGameMode::Challenge;
-        if (!Root)
+        if (!Root) {
             ASSERT_NO_FATAL_FAILURE(Boot());
+        }
         TapMode("ButtonClassic");
         Step(3);
         EXPECT_EQ(Tandeo::DataManager::Instance().GameMode, EGameMode::Classic);
@@ -180,8 +183,9 @@ TEST_F(MenuTest, ResumeWaitsForAnInterstitialOnlyFromLevelTenOn)
         SCOPED_TRACE(highest);
         Profile().SetClassicLevel(highest);
         Profile().SaveGame(EGameMode::Classic, Save(EGameMode::Classic, highest));
-        if (!Root)
+        if (!Root) {
             ASSERT_NO_FATAL_FAILURE(Boot());
+        }
         ASSERT_TRUE(StepUntil([] { return Tandeo::MyAdsManager::Instance()->IsInterstitialAdLoaded(); }));
         Ads->ClearCalls();
         TapMode("ButtonClassic");
@@ -243,4 +247,29 @@ TEST_F(MenuTest, TheBackKeyDoesNothingOnTheMainMenu)
     PressBack();
     Step(10);
     EXPECT_TRUE(IsCurrent(ESceneID::MainMenuScene));
+}
+
+TEST_F(MenuTest, TheShopAndTheSettingsOpenAsTheirPopupsAndClosingTheSettingsRelabels)
+{
+    Profile().SetClassicLevel(12);
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_TRUE(Child("TutorialClickInventory")->ActiveSelf());
+    TapChild("Bot/ButtonInventory");
+    ASSERT_TRUE(StepUntil([this] { return ShownPopup<Tandeo::InventoryPopup>(EPopupID::InventoryPopup) != nullptr; }));
+    EXPECT_FALSE(Child("TutorialClickInventory")->ActiveSelf()) << "the pointer goes once the shop is open";
+    EXPECT_EQ(EventCount("click_inventory"), 1);
+    Manager()->HideAllPopups(true, true);
+    Step(40);
+
+    TapChild("Bot/ButtonSetting");
+    Tandeo::SettingPopup* setting = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (setting = ShownPopup<Tandeo::SettingPopup>(EPopupID::SettingPopup)) != nullptr; }));
+    ASSERT_TRUE(setting->_onChangeHoliday) << "the menu hands over its background reload";
+    setting->_onChangeHoliday();
+    EXPECT_TRUE(Child("Background")->ActiveSelf());
+    Profile().SetClassicLevel(13);
+    setting->Hide();
+    ASSERT_TRUE(StepUntil([&] { return !setting->IsShowing(); }));
+    EXPECT_EQ(TextOf("Mid/ButtonClassic/Background/Progress"), "Level 13");
+    EXPECT_EQ(EventCount("click_setting"), 1);
 }

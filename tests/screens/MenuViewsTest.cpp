@@ -9,12 +9,16 @@
 #include "engine/ui/Image.h"
 #include "framework/MyUtilities.h"
 #include "game/FingerClickView.h"
+#include "engine/anim/Animator.h"
 #include "game/FingerSwipeView.h"
+#include "game/NewYearFireworkEvent.h"
+#include "game/SoulBandPlayer.h"
 #include "game/StartIconView.h"
 #include "game/ValentinePieceImageView.h"
 #include "game/ValentineStartIconView.h"
 
 #include <optional>
+#include <string>
 
 using namespace Tandeo;
 
@@ -38,6 +42,21 @@ const char* FACE = R"({ "name": "Face", "active": false, "components": [ { "type
     { "name": "BlushLeft", "components": [ { "type": "RectTransform" }, { "type": "Image" } ] },
     { "name": "BlushRight", "components": [ { "type": "RectTransform" }, { "type": "Image" } ] },
     { "name": "Mouth", "active": false, "components": [ { "type": "RectTransform" } ] } ] })";
+
+// A root with `count` children "P0".. and one component of `type` whose list field `list` names them all;
+// `extra` adds more fields.
+std::string WithChildren(const char* type, const char* list, int count, const std::string& extra)
+{
+    std::string refs, children;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "P" + std::to_string(i);
+        refs += std::string(i ? ", " : "") + R"({ "ref": ")" + name + R"(" })";
+        children += std::string(i ? ", " : "") + R"({ "name": ")" + name + R"(", "components": [ { "type": "RectTransform", "anchoredPosition": [)"
+            + std::to_string(10 * i) + R"(, 0] } ] })";
+    }
+    return R"({ "name": "Root", "active": false, "components": [ { "type": "RectTransform" }, { "type": "Animator" }, { "type": ")" + std::string(type)
+        + R"(", ")" + list + R"(": [)" + refs + "]" + extra + R"( } ], "children": [)" + children + "] }";
+}
 
 class MenuViewsTest : public EngineTest {
 protected:
@@ -177,4 +196,97 @@ TEST_F(MenuViewsTest, ThePieceFaceBlinksBlushesAndHasOneDeepBlushPerRound)
 
     face->SetActive(false);
     EXPECT_FALSE(view->IsAnimating());
+}
+
+TEST_F(MenuViewsTest, TheFramePlayerStartsAnywhereButLastAndCopesWithShortOrders)
+{
+    struct Case {
+        const char* Order;
+        int Players;
+        // The upper bound of the one draw, or 0 for no draw.
+        int Bound;
+        int Draw;
+        int Shown;
+    };
+    const Case cases[] = {
+        { "[2, 0, 1]", 3, 2, 1, 0 },
+        { "[2]", 3, 0, 0, 2 },
+        { "[]", 3, 0, 0, -1 },
+        { "[0, 7]", 3, 1, 0, 0 },
+        // An entry beyond int is left out when the order is read.
+        { "[1, 5000000000, 0]", 2, 1, 0, 1 },
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Order);
+        const std::string name = "Band" + std::to_string(made++);
+        Files->Write("Templates/" + name + ".json", WithChildren("Tandeo::SoulBandPlayer", "_goPlayers", c.Players,
+            std::string(R"(, "_frameTime": 0.5, "_sequencePlayerIndexes": )") + c.Order));
+        ScriptedRandomScope random(c.Bound > 0 ? std::vector<RandomDraw> { RandomDraw::Int(c.Draw) } : std::vector<RandomDraw> {});
+        auto* root = Make(name.c_str());
+        auto* band = root->GetComponent<SoulBandPlayer>();
+        root->SetActive(true);
+        const auto expected = c.Bound > 0 ? std::vector<RandomDraw> { RandomDraw::IntIn(0, c.Bound) } : std::vector<RandomDraw> {};
+        EXPECT_EQ(random.Draws(), expected) << "one draw, and only when there is a choice";
+        EXPECT_EQ(band->ShownPlayer(), c.Shown < 0 ? nullptr : Child(root, ("P" + std::to_string(c.Shown)).c_str()));
+        for (int i = 0; i < c.Players; ++i)
+            EXPECT_EQ(Child(root, ("P" + std::to_string(i)).c_str())->ActiveSelf(), i == c.Shown);
+        Seconds(1.6f);
+        SUCCEED() << "frames go on without reading past the order";
+        engine::DestroyImmediate(root);
+    }
+}
+
+TEST_F(MenuViewsTest, TheFramePlayerWrapsAroundItsOrder)
+{
+    Files->Write("Templates/Band.json", WithChildren("Tandeo::SoulBandPlayer", "_goPlayers", 3, R"(, "_frameTime": 0.5, "_sequencePlayerIndexes": [2, 0, 1])"));
+    ScriptedRandomScope random({ RandomDraw::Int(1) });
+    auto* root = Make("Band.json");
+    auto* band = root->GetComponent<SoulBandPlayer>();
+    root->SetActive(true);
+    std::vector<size_t> places;
+    for (int i = 0; i < 3; ++i) {
+        places.push_back(band->SequencePlayerIndex());
+        Seconds(0.5f);
+    }
+    EXPECT_EQ(places, (std::vector<size_t> { 1, 2, 0 }));
+    EXPECT_EQ(band->ShownPlayer(), Child(root, "P0"));
+}
+
+TEST_F(MenuViewsTest, FireworksSwapOnlyWhatExistsAndResumeAfterTheirPause)
+{
+    Files->Write("Templates/Fireworks7.json", WithChildren("Tandeo::NewYearFireworkEvent", "_goFireworks", 7, R"(, "_animator": { "ref": "" })"));
+    Files->Write("Templates/Fireworks3.json", WithChildren("Tandeo::NewYearFireworkEvent", "_goFireworks", 3, R"(, "_animator": { "ref": "" })"));
+    auto xs = [](engine::GameObject* root, int count) {
+        std::vector<float> values;
+        for (int i = 0; i < count; ++i)
+            values.push_back(Child(root, ("P" + std::to_string(i)).c_str())->GetTransform()->LocalPosition().x);
+        return values;
+    };
+    auto* seven = Make("Fireworks7.json");
+    seven->SetActive(true);
+    auto* fireworks = seven->GetComponent<NewYearFireworkEvent>();
+    const auto start = xs(seven, 7);
+    fireworks->Swap();
+    EXPECT_EQ(xs(seven, 7), (std::vector<float> { 10, 50, 30, 20, 60, 40, 0 }));
+    fireworks->Swap();
+    EXPECT_NE(xs(seven, 7), start) << "the exchanges are not their own inverse";
+
+    auto* three = Make("Fireworks3.json");
+    three->SetActive(true);
+    three->GetComponent<NewYearFireworkEvent>()->Swap();
+    EXPECT_EQ(xs(three, 3), (std::vector<float> { 10, 0, 20 })) << "only the pairs the template has are exchanged";
+
+    ScriptedRandomScope random({ RandomDraw::Float(1.0f), RandomDraw::Float(2.0f) });
+    auto* animator = seven->GetComponent<engine::Animator>();
+    fireworks->Delay();
+    EXPECT_EQ(random.Draws().front(), RandomDraw::FloatIn(0.5f, 3.0f));
+    EXPECT_FALSE(animator->Enabled());
+    Seconds(1.1f);
+    EXPECT_TRUE(animator->Enabled()) << "on again after the drawn pause";
+
+    fireworks->Delay();
+    engine::DestroyImmediate(seven);
+    Seconds(2.5f);
+    SUCCEED() << "a pause that ends after the fireworks are gone finds nothing to switch on";
 }
