@@ -62,6 +62,7 @@ void GameScene::OnGuiInit()
     _InitPause();
     if (!_boardView || !_actionView || !_progressTimerView || !_lineView)
         engine::Log::Error("[GameScene] The play-screen template lacks the board, the bar, the score view or the line");
+    _InitItems();
 }
 
 void GameScene::OnGuiEnter()
@@ -70,11 +71,13 @@ void GameScene::OnGuiEnter()
     // Whatever the previous visit left (a pause then quit) must not accept taps before a level exists.
     _ClearPlayState();
     ++_generation;
+    _ListenItems();
     // The start banner is not played yet; it must not cover the board meanwhile.
     if (auto* start = MyClasses::MyUtilities::FindObject(mRootObject.Get(), "Start"))
         start->SetActive(false);
     if (auto* skills = MyClasses::MyUtilities::FindObject(mRootObject.Get(), "TopBarRight/Skills"))
         skills->SetActive(DataManager::Instance().GameMode != EGameMode::Classic);
+    _OnEnterAdChains();
     if (auto saved = _LoadSavedGame()) {
         _gameSaveModel = std::move(*saved);
         _Restart(true);
@@ -141,13 +144,16 @@ void GameScene::OnGuiUpdate(float deltaTime)
     }
     if (_actionView->ComboTime > 0)
         _actionView->SetComboTime(_actionView->ComboTime - deltaTime);
+    _UpdateRocketG2Paths(deltaTime);
 }
 
 void GameScene::OnGuiExit()
 {
     MyGuiScene::OnGuiExit();
+    _StopAdChains();
     ++_generation;
     _ClearPlayState();
+    _UnlistenItems();
     if (_boardView)
         _boardView->Clear();
 }
@@ -157,10 +163,12 @@ void GameScene::_Restart(bool isNeedReload)
     const bool isSavedClassic = isNeedReload && _gameSaveModel.Mode == EGameMode::Classic;
     _classicLevel = isSavedClassic ? _gameSaveModel.Level : ClassicStartLevel;
     _actionScore = isNeedReload ? _gameSaveModel.Score : 0;
+    _LoadItems(isNeedReload);
     if (_actionView)
         _actionView->Reset();
     _AddScore(0);
     _LoadLevel();
+    _RestartAdChains(true);
 }
 
 void GameScene::_ClearPlayState()
@@ -169,6 +177,7 @@ void GameScene::_ClearPlayState()
         selected->SetIsSelect(false);
     _selectedPieceView = nullptr;
     _isStarted = _isPlayable = _isProcessing = _isFindG2Target = false;
+    _KillRockets();
     if (_progressTimerView)
         _progressTimerView->SetIsCountdown(false);
     if (_lineView)
@@ -212,6 +221,11 @@ void GameScene::_StartLevel()
     const int stopwatch = ProfileManager::Instance().Stopwatch();
     if (stopwatch > 0)
         _progressTimerView->AddTime(stopwatch * DataManager::STOPWATCH_EXTRA_TIME_PER_LEVEL, true);
+    const uint32_t generation = _generation;
+    MyClasses::MyCoroutiner::ExcuteAfterDelayFrame(3, [this, generation] {
+        if (generation == _generation)
+            _OfferExtraTimeAtLevelStart();
+    });
 }
 
 void GameScene::_LoadLevel()
@@ -247,8 +261,10 @@ void GameScene::_OnClickPiece(const engine::PointerEventData& eventData)
     if (!tapped)
         return;
     PlaySound(DataManager::SFX_SELECT);
-    if (_isFindG2Target)
+    if (_isFindG2Target) {
+        _OnClickRocketG2Target(tapped);
         return;
+    }
     auto* first = _selectedPieceView.Get();
     if (first && IsMatch(*first, *tapped) && (first->Row() != tapped->Row() || first->Col() != tapped->Col())) {
         const std::vector<MyPoint> points = _boardView->GetConnectPoints(first->Row(), first->Col(), tapped->Row(), tapped->Col());
@@ -302,7 +318,11 @@ void GameScene::_RemovePair(PieceView* first, PieceView* second)
     _actionView->SetCombo(_actionView->Combo + 1);
     _actionView->SetComboTime(DataManager::COMBO_TIME);
     _AddScore(DataManager::SCORE_FOR_A_RIGHT_PAIR * std::min(std::max(_actionView->Combo, 1), DataManager::COMBO_MAX_MULTI));
-    _CheckAndRemovePairView(first, second, [this] { _AfterPair(MOVE_DELAY); });
+    auto afterRemoval = [this] { _AfterPair(MOVE_DELAY); };
+    if (first->Id() == PieceIds::ROCKET_PIECE)
+        _FirePieceViewByRocketPiece(first, second, afterRemoval);
+    else
+        _CheckAndRemovePairView(first, second, afterRemoval);
 }
 
 void GameScene::_CheckAndRemovePairView(PieceView* first, PieceView* second, std::function<void()> onComplete)
