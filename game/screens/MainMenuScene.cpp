@@ -21,6 +21,7 @@
 #include "game/BoardView.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/GameSceneParts.h"
+#include "game/screens/RewardPopup.h"
 #include "platform/StorePage.h"
 #include "services/CloudManager.h"
 #include "services/GameServicesManager.h"
@@ -616,12 +617,11 @@ void MainMenuScene::_OnClickSetting(const engine::PointerEventData&)
     _FillSettingPopup(popup);
 }
 
-// The treasure popup credits what it is given; until its class is in the build the box opens empty.
+// The treasure popup credits what it is given.
 void MainMenuScene::_FillRewardPopup(const std::shared_ptr<MyClasses::UI::MyGuiPopup>& popup, ETreasure treasure, std::vector<RewardModel> rewards)
 {
-    (void)popup;
-    (void)treasure;
-    (void)rewards;
+    if (auto reward = std::dynamic_pointer_cast<RewardPopup>(popup))
+        reward->SetData(treasure, std::move(rewards));
 }
 
 // The settings popup refreshes the background after a holiday switch; until its class is in the build
