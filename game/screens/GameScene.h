@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/Subscription.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/ui/MyGuiScene.h"
 #include "game/GameEnums.h"

@@ -12,6 +12,7 @@
 #include "game/ProfileManager.h"
 #include "game/ProgressTimerView.h"
 #include "game/TextFormat.h"
+#include "game/screens/RewardPopup.h"
 #include "game/screens/GameSceneParts.h"
 #include "game/screens/ResultPopup.h"
 #include "platform/ShareSheet.h"
@@ -188,11 +189,10 @@ void GameScene::_ShowChallengeReward(std::function<void()> resultStep)
     _FillRewardPopup(*popup, static_cast<ETreasure>(treasure));
 }
 
-// The treasure popup is filled with the box and its rewards once its class is part of the game.
 void GameScene::_FillRewardPopup(MyClasses::UI::MyGuiPopup& popup, ETreasure treasure)
 {
-    (void)popup;
-    (void)DataManager::GetRewards(treasure);
+    if (auto* reward = dynamic_cast<RewardPopup*>(&popup))
+        reward->SetData(treasure, DataManager::GetRewards(treasure));
 }
 
 void GameScene::_ShowEndInterstitial(std::function<void()> continuation, bool isWin)

@@ -22,6 +22,7 @@
 #include "game/screens/GameScene.h"
 #include "game/screens/GameSceneParts.h"
 #include "game/screens/SettingPopup.h"
+#include "game/screens/RewardPopup.h"
 #include "platform/StorePage.h"
 #include "services/CloudManager.h"
 #include "services/GameServicesManager.h"
@@ -618,12 +619,11 @@ void MainMenuScene::_OnClickSetting(const engine::PointerEventData&)
         setting->SetCallback([this] { _ReloadBackground(); });
 }
 
-// The treasure popup credits what it is given; until its class is in the build the box opens empty.
+// The treasure popup credits what it is given.
 void MainMenuScene::_FillRewardPopup(const std::shared_ptr<MyClasses::UI::MyGuiPopup>& popup, ETreasure treasure, std::vector<RewardModel> rewards)
 {
-    (void)popup;
-    (void)treasure;
-    (void)rewards;
+    if (auto reward = std::dynamic_pointer_cast<RewardPopup>(popup))
+        reward->SetData(treasure, std::move(rewards));
 }
 
 } // namespace Tandeo

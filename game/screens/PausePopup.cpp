@@ -1,10 +1,7 @@
 #include "game/screens/PausePopup.h"
 
 #include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Transform.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
-#include "framework/MyCoroutiner.h"
 #include "framework/MySoundManager.h"
 #include "framework/ui/MyGuiButton.h"
 #include "framework/ui/MyGuiManager.h"
@@ -25,19 +22,9 @@ using MyClasses::UI::MyGuiManager;
 
 namespace {
 
-constexpr const char* INHOUSE_ADS_PATHS[] = { "InhouseAds_Glimmora", "InhouseAds_Glimmora_2", "InhouseAds_Pebblix", "InhouseAds_Runzel",
-    "InhouseAds_Bomvik", "InhouseAds_Bomvik_2", "InhouseAds_Vorlund" };
 constexpr glm::vec2 SPACING_SURVIVAL { 0, 72 };
 constexpr glm::vec2 SPACING_OTHER { 0, 48 };
 constexpr double INDICATOR_MIN_LIVE_TIME = 0.15;
-
-engine::Routine HideBannerTwice()
-{
-    co_await engine::WaitSeconds { PausePopup::HIDE_BANNER_FIRST_DELAY };
-    MyAdsManager::Instance()->HideBanner();
-    co_await engine::WaitSeconds { PausePopup::HIDE_BANNER_SECOND_DELAY - PausePopup::HIDE_BANNER_FIRST_DELAY };
-    MyAdsManager::Instance()->HideBanner();
-}
 
 } // namespace
 
@@ -46,8 +33,6 @@ void PausePopup::SetCallbacks(Action onClickResumeCallback, Action onClickRestar
     _onClickResumeCallback = std::move(onClickResumeCallback);
     _onClickRestartCallback = std::move(onClickRestartCallback);
 }
-
-void PausePopup::StopDelayedBannerHides() { MyClasses::MyCoroutiner::Stop(HIDE_BANNER_KEY); }
 
 void PausePopup::OnGuiInit()
 {
@@ -58,8 +43,8 @@ void PausePopup::OnGuiInit()
     _btnRestart = PopupParts::Find<MyGuiButton>(root, "Container/Buttons/ButtonRestart/Button");
     _btnSetting = PopupParts::Find<MyGuiButton>(root, "Container/Buttons/ButtonSetting/Button");
     _btnQuit = PopupParts::Find<MyGuiButton>(root, "Container/Buttons/ButtonQuit/Button");
-    for (size_t i = 0; i < _btnInhouseAds.size(); ++i)
-        _btnInhouseAds[i] = PopupParts::Find<MyGuiButton>(root, INHOUSE_ADS_PATHS[i]);
+    _bannerChoice.INHOUSE_BANNER_SCALE_TIME = INHOUSE_BANNER_SCALE_TIME;
+    _bannerChoice.Init(root);
 }
 
 void PausePopup::OnGuiEnter()
@@ -70,16 +55,17 @@ void PausePopup::OnGuiEnter()
     PopupParts::Listen(_listeners, _btnSetting, [this](const auto& data) { _OnClickSetting(data); });
     PopupParts::Listen(_listeners, _btnQuit, [this](const auto& data) { _OnClickQuit(data); });
     MyClasses::MySoundManager::Instance()->PauseBGM();
-    for (auto& artwork : _btnInhouseAds)
-        if (artwork)
-            artwork->GetGameObject()->GetTransform()->SetLocalScale(glm::vec3(0.0f));
+    _bannerChoice.HideArtworks();
     const bool isSurvival = DataManager::Instance().GameMode == EGameMode::Survival;
     if (_gridLayoutGroup)
         _gridLayoutGroup->SetSpacing(isSurvival ? SPACING_SURVIVAL : SPACING_OTHER);
     // A survival run can only be resumed or left.
     if (_btnRestart && _btnRestart->GetGameObject()->Parent())
         _btnRestart->GetGameObject()->Parent()->SetActive(!isSurvival);
-    _RunBannerChoice();
+    _bannerChoice.OnEnter([this] {
+        const auto state = State();
+        return state == MyClasses::UI::EBaseState::Enter || state == MyClasses::UI::EBaseState::Visible || state == MyClasses::UI::EBaseState::Update;
+    });
 }
 
 bool PausePopup::OnGuiVisible()
@@ -94,6 +80,7 @@ void PausePopup::OnGuiExit()
 {
     MyGuiPopup::OnGuiExit();
     _listeners.clear();
+    _bannerChoice.OnExit();
     MyClasses::MySoundManager::Instance()->ResumeBGM();
 }
 
@@ -102,7 +89,7 @@ bool PausePopup::OnGuiInvisible()
     if (!MyGuiPopup::OnGuiInvisible())
         return false;
     // The banner asked for on entry may still be loading: it must not stay up over the board.
-    MyClasses::MyCoroutiner::Start(HIDE_BANNER_KEY, HideBannerTwice());
+    BannerChoice::HideNetworkBannerLater({ HIDE_BANNER_FIRST_DELAY, HIDE_BANNER_SECOND_DELAY });
     // Taken, so that a later opening without new callbacks cannot run these again.
     Action resume = std::exchange(_onClickResumeCallback, nullptr);
     Action restart = std::exchange(_onClickRestartCallback, nullptr);
@@ -113,13 +100,6 @@ bool PausePopup::OnGuiInvisible()
     else
         MyGuiManager::Instance()->ShowScene(MyClasses::UI::ESceneID::MainMenuScene, false, true);
     return true;
-}
-
-// The network banner or cross-promotion artwork chosen here is shared with the result popup and is
-// not wired yet; the pending hides of an earlier close must stop before any new banner shows.
-void PausePopup::_RunBannerChoice()
-{
-    StopDelayedBannerHides();
 }
 
 void PausePopup::_OnClickResume(const engine::PointerEventData&)

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/Subscription.h"
 #include "framework/ui/MyGuiPopup.h"
+#include "game/screens/BannerChoice.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -23,9 +23,7 @@ namespace Tandeo {
 class PausePopup : public MyClasses::UI::MyGuiPopup {
 public:
     static constexpr float INHOUSE_BANNER_SCALE_TIME = 0.15f;
-    // The banner hides that follow a close run under this key, so that a banner chosen by the next popup
-    // can stop them before they hide its banner.
-    static constexpr const char* HIDE_BANNER_KEY = "PausePopup_HideBanner";
+    // A banner that finishes loading after the close must not stay up over the board.
     static constexpr float HIDE_BANNER_FIRST_DELAY = 1.0f;
     static constexpr float HIDE_BANNER_SECOND_DELAY = 4.0f;
     static constexpr int RESTART_INTERSTITIAL_LEVEL = 4;
@@ -35,8 +33,6 @@ public:
     using MyGuiPopup::MyGuiPopup;
 
     void SetCallbacks(Action onClickResumeCallback, Action onClickRestartCallback);
-    // Every banner choice, this popup's or another's, calls this before it shows a banner.
-    static void StopDelayedBannerHides();
 
     void OnGuiInit() override;
     void OnGuiEnter() override;
@@ -60,16 +56,14 @@ private:
     // An interstitial may come before the continuation; the continuation runs once whatever happens.
     void _ShowInterstitialThen(const Gate& gate, Action continuation);
     void _LoadAds();
-    // The banner or cross-promotion artwork shown while the popup is open.
-    void _RunBannerChoice();
 
     engine::Handle<engine::GridLayoutGroup> _gridLayoutGroup;
     engine::Handle<MyClasses::UI::MyGuiButton> _btnResume;
     engine::Handle<MyClasses::UI::MyGuiButton> _btnRestart;
     engine::Handle<MyClasses::UI::MyGuiButton> _btnSetting;
     engine::Handle<MyClasses::UI::MyGuiButton> _btnQuit;
-    // Glimmora, Glimmora 2, Pebblix, Runzel, Bomvik, Bomvik 2, Vorlund.
-    std::array<engine::Handle<MyClasses::UI::MyGuiButton>, 7> _btnInhouseAds;
+    // The network banner or cross-promotion artwork shown while the popup is open.
+    BannerChoice _bannerChoice;
     Action _onClickResumeCallback;
     Action _onClickRestartCallback;
     std::vector<engine::Subscription> _listeners;

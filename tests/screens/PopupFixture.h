@@ -29,6 +29,23 @@ protected:
         Tandeo::MyAdsManager::Instance()->SetTestMode(false);
         engine::SceneManager::LoadSceneAsync("MainEngineScene");
         ASSERT_TRUE(StepUntil([] { return Gui()->CurrentScene() && Gui()->CurrentScene()->State() == MyClasses::UI::EBaseState::Update; }));
+        SpendReadyAds();
+    }
+
+    // The first screen preloads ads of its own: they are shown and so spent, so that each test scripts
+    // from a state with nothing ready.
+    void SpendReadyAds()
+    {
+        auto* ads = Tandeo::MyAdsManager::Instance();
+        for (int round = 0; round < 4; ++round) {
+            Step(Tandeo::MyAdsManager::CALLBACK_DELAY_FRAME * 3);
+            if (ads->IsInterstitialAdLoaded())
+                ads->ShowInterstitialAd(nullptr, nullptr);
+            if (ads->IsRewardedAdLoaded())
+                ads->ShowRewardedAd(nullptr, nullptr, nullptr, nullptr, nullptr);
+        }
+        Step(Tandeo::MyAdsManager::CALLBACK_DELAY_FRAME * 3);
+        ASSERT_FALSE(ads->IsInterstitialAdLoaded() || ads->IsRewardedAdLoaded() || ads->IsInterstitialAdLoading() || ads->IsRewardedAdLoading());
     }
 
     void TearDown() override

@@ -251,3 +251,37 @@ TEST_F(RewardPopupTest, OnThePlayScreenTheEventsAreTheExtraChestOnes)
         EXPECT_EQ(CountEvent(event, from), 1u) << event;
     EXPECT_EQ(CountEvent("ad_v_free_gift_accept", from), 0u);
 }
+
+TEST_F(RewardPopupTest, TheMainMenusFreeGiftOpensItsTreasureAndPaysOnce)
+{
+    auto& profile = Tandeo::ProfileManager::Instance();
+    profile.SetFreeGiftTimestamp(NowMs - 1);
+    auto wealth = [&profile] {
+        int total = profile.Money();
+        for (EItemId id : { EItemId::RocketB1License, EItemId::RocketB1, EItemId::RocketG2License, EItemId::RocketG2, EItemId::HourglassLicense,
+                 EItemId::Hourglass, EItemId::Stopwatch })
+            total += profile.GetItem(id);
+        return total;
+    };
+    const int before = wealth();
+    Step(60);
+    ASSERT_EQ(Gui()->CurrentScene()->ID(), MyClasses::UI::ESceneID::MainMenuScene);
+    Tap(MyClasses::MyUtilities::FindObject(Gui()->CurrentScene()->RootObject(), "Bot/ButtonFreeGift"));
+    RewardPopup* popup = nullptr;
+    ASSERT_TRUE(StepUntil([&popup] { return (popup = dynamic_cast<RewardPopup*>(Gui()->CurrentPopup())) && popup->State() == EBaseState::Update; }))
+        << "click_free_gift sent " << CountEvent("click_free_gift");
+    // Held for the helpers; the manager still owns it and drops it once it has hidden.
+    Popup = std::shared_ptr<RewardPopup>(popup, [](RewardPopup*) {});
+    ASSERT_EQ(Popup->Boxes().size(), 6u) << "the gift's six rewards, one box each";
+    Step(20);
+    TapOpen(0);
+    const int paid = wealth() - before;
+    EXPECT_GT(paid, 0);
+    Step(60 * 6);
+    TapCloseArea();
+    ASSERT_TRUE(Popup->IsFirstRewardCollected());
+    TapCloseArea();
+    ASSERT_TRUE(StepUntil([this] { return Popup->State() != EBaseState::Update; }));
+    Step(30);
+    EXPECT_EQ(wealth() - before, paid) << "the gift pays its one box";
+}
