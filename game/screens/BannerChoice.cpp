@@ -235,7 +235,7 @@ void BannerChoice::_OnClickInhouseAds(ESibling which)
     const int variant = second && second->GetTransform()->LocalScale().x > 0 ? 2 : 1;
     sibling.LogClick(variant);
     const int left = sibling.GetLeft();
-    sibling.SetLeft(left < INT32_MIN + CLICK_PENALTY ? INT32_MIN : left - CLICK_PENALTY);
+    sibling.SetLeft(left < INT_MIN + CLICK_PENALTY ? INT_MIN : left - CLICK_PENALTY);
     platform::StorePage::Current().Open(sibling.StoreUrl());
 }
 

@@ -29,63 +29,56 @@ std::string Localized(const char* key) { return MyClasses::MyLocalizationManager
 void ShowIndicator() { MyGuiManager::Instance()->ShowLoadingIndicator(DataManager::LOADING_INDICATOR_TIMEOUT); }
 void HideIndicator() { MyGuiManager::Instance()->HideLoadingIndicator(ExtraMoneyPopup::INDICATOR_MIN_LIVE_TIME); }
 
-// One step of the ad stock: nothing to do when an ad of the kind is loaded or on its way, else a load
-// whose result, either way, goes on to `next`.
-struct LoadStep {
-    bool (*IsReadyOrLoading)();
-    void (*Load)(std::function<void()> onLoaded, std::function<void()> onFailed);
-};
-
-bool IsRewardedReadyOrLoading() { return MyAdsManager::Instance()->IsRewardedAdLoaded() || MyAdsManager::Instance()->IsRewardedAdLoading(); }
-bool IsInterstitialReadyOrLoading()
-{
-    return MyAdsManager::Instance()->IsInterstitialAdLoaded() || MyAdsManager::Instance()->IsInterstitialAdLoading();
-}
-
 constexpr int ATTEMPT = 1;
 
-const LoadStep LOAD_STEPS[] = {
-    { IsRewardedReadyOrLoading,
-        [](std::function<void()> loaded, std::function<void()> failed) {
-            MyAdsManager::Instance()->LoadRewardedAd(CloudManager::GetRemoteConfigRewardedVideoHigh(),
-                [loaded] { CloudManager::LogAdsVideoHighLoadSucceed(ATTEMPT); loaded(); },
-                [failed] { CloudManager::LogAdsVideoHighLoadFailed(ATTEMPT); failed(); });
-        } },
-    { IsRewardedReadyOrLoading,
-        [](std::function<void()> loaded, std::function<void()> failed) {
-            MyAdsManager::Instance()->LoadRewardedAd(std::nullopt,
-                [loaded] { CloudManager::LogAdsVideoLoadSucceed(ATTEMPT); loaded(); },
-                [failed] { CloudManager::LogAdsVideoLoadFailed(ATTEMPT); failed(); });
-        } },
-    { IsInterstitialReadyOrLoading,
-        [](std::function<void()> loaded, std::function<void()> failed) {
-            MyAdsManager::Instance()->LoadInterstitialAd(CloudManager::GetRemoteConfigInterstitialHigh(),
-                [loaded] { CloudManager::LogAdsInterstitialHighLoadSucceed(ATTEMPT); loaded(); },
-                [failed] { CloudManager::LogAdsInterstitialHighLoadFailed(ATTEMPT); failed(); });
-        } },
-    { IsInterstitialReadyOrLoading,
-        [](std::function<void()> loaded, std::function<void()> failed) {
-            MyAdsManager::Instance()->LoadInterstitialAd(std::nullopt,
-                [loaded] { CloudManager::LogAdsInterstitialLoadSucceed(ATTEMPT); loaded(); },
-                [failed] { CloudManager::LogAdsInterstitialLoadFailed(ATTEMPT); failed(); });
-        } },
+// One step of the ad stock: nothing to do when an ad of its kind is loaded or on its way, else a load
+// whose result, either way, goes on to the next step.
+struct LoadStep {
+    bool IsRewarded;
+    std::optional<std::string> (*UnitId)();
+    void (*LogLoaded)(int attempt);
+    void (*LogFailed)(int attempt);
 };
+
+std::optional<std::string> DefaultUnit() { return std::nullopt; }
+
+const LoadStep LOAD_STEPS[] = {
+    { true, [] { return std::optional<std::string>(CloudManager::GetRemoteConfigRewardedVideoHigh()); },
+        CloudManager::LogAdsVideoHighLoadSucceed, CloudManager::LogAdsVideoHighLoadFailed },
+    { true, DefaultUnit, CloudManager::LogAdsVideoLoadSucceed, CloudManager::LogAdsVideoLoadFailed },
+    { false, [] { return std::optional<std::string>(CloudManager::GetRemoteConfigInterstitialHigh()); },
+        CloudManager::LogAdsInterstitialHighLoadSucceed, CloudManager::LogAdsInterstitialHighLoadFailed },
+    { false, DefaultUnit, CloudManager::LogAdsInterstitialLoadSucceed, CloudManager::LogAdsInterstitialLoadFailed },
+};
+constexpr size_t FIRST_INTERSTITIAL_STEP = 2;
+
+bool IsReadyOrLoading(const LoadStep& step)
+{
+    auto* ads = MyAdsManager::Instance();
+    return step.IsRewarded ? ads->IsRewardedAdLoaded() || ads->IsRewardedAdLoading()
+                           : ads->IsInterstitialAdLoaded() || ads->IsInterstitialAdLoading();
+}
+
+// Runs the step unless its kind is in stock; `then` follows its result.
+void RunLoadStep(const LoadStep& step, std::function<void()> then)
+{
+    if (IsReadyOrLoading(step)) {
+        then();
+        return;
+    }
+    auto loaded = [&step, then] { step.LogLoaded(ATTEMPT); then(); };
+    auto failed = [&step, then] { step.LogFailed(ATTEMPT); then(); };
+    auto* ads = MyAdsManager::Instance();
+    if (step.IsRewarded)
+        ads->LoadRewardedAd(step.UnitId(), loaded, failed);
+    else
+        ads->LoadInterstitialAd(step.UnitId(), loaded, failed);
+}
 
 void RunLoadSteps(size_t from)
 {
-    for (size_t i = from; i < std::size(LOAD_STEPS); ++i) {
-        if (LOAD_STEPS[i].IsReadyOrLoading())
-            continue;
-        auto next = [i] { RunLoadSteps(i + 1); };
-        LOAD_STEPS[i].Load(next, next);
-        return;
-    }
-}
-
-void RunLoadStepAlone(size_t step)
-{
-    if (!LOAD_STEPS[step].IsReadyOrLoading())
-        LOAD_STEPS[step].Load([] { }, [] { });
+    if (from < std::size(LOAD_STEPS))
+        RunLoadStep(LOAD_STEPS[from], [from] { RunLoadSteps(from + 1); });
 }
 } // namespace
 
@@ -108,7 +101,7 @@ int ExtraMoneyPopup::GetPercent(int countWatch)
 
 int ExtraMoneyPopup::GetWatchMoney(int highestLevel, int countWatch)
 {
-    // Single precision on purpose: 210 % of 200 gives 419, as the label's players have always been paid.
+    // In single precision, as players have always been paid: 210 % of 200 comes to 419, not 420.
     const float factor = static_cast<float>(GetPercent(countWatch)) / 100.0f;
     return static_cast<int>(factor * static_cast<float>(GetBaseMoney(highestLevel)));
 }
@@ -261,8 +254,8 @@ void ExtraMoneyPopup::_LoadAds()
 
 void ExtraMoneyPopup::_LoadAdsOnExit()
 {
-    RunLoadStepAlone(0);
-    RunLoadStepAlone(2);
+    RunLoadStep(LOAD_STEPS[0], [] { });
+    RunLoadStep(LOAD_STEPS[FIRST_INTERSTITIAL_STEP], [] { });
 }
 
 } // namespace Tandeo

@@ -246,8 +246,8 @@ void SettingPopup::_OnClickRate()
         MyGuiManager::Instance()->ShowPopup(MyClasses::UI::EPopupID::Dialog2ButtonsPopup));
     if (!dialog)
         return;
-    dialog->SetData(Localized("RATE_FOR_US_POPUP_TITLE"), Localized("RATE_FOR_US_POPUP_BODY"), Localized("RATE_FOR_US_POPUP_LATER"), nullptr,
-        Localized("RATE_FOR_US_POPUP_RATE"), [](const std::any&) {
+    dialog->SetData(Localized("RATE_FOR_US_POPUP_TITLE"), Localized("RATE_FOR_US_POPUP_BODY"), Localized("RATE_FOR_US_POPUP_BUTTON_LATER"), nullptr,
+        Localized("RATE_FOR_US_POPUP_BUTTON_RATE"), [](const std::any&) {
             CloudManager::LogClickRateAccept();
             platform::StorePage::Current().Open(DataManager::GetStoreUrl());
         });
