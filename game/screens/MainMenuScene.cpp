@@ -21,8 +21,8 @@
 #include "game/BoardView.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/GameSceneParts.h"
-#include "game/screens/SettingPopup.h"
 #include "game/screens/RewardPopup.h"
+#include "game/screens/SettingPopup.h"
 #include "platform/StorePage.h"
 #include "services/CloudManager.h"
 #include "services/GameServicesManager.h"
@@ -588,7 +588,8 @@ void MainMenuScene::_OnClickFreeGift(const engine::PointerEventData&)
     GameServicesManager::PostAchievementFreeGift();
     const ETreasure treasure = FreeGiftTreasure(profile.FreeGiftQuantity());
     auto popup = MyGuiManager::Instance()->ShowRepeatablePopup(EPopupID::RewardPopup);
-    _FillRewardPopup(popup, treasure, DataManager::GetRewards(treasure));
+    if (auto* reward = dynamic_cast<RewardPopup*>(popup.get()))
+        reward->SetData(treasure, DataManager::GetRewards(treasure));
 }
 
 void MainMenuScene::_OnClickLeaderboard(const engine::PointerEventData&)
@@ -617,13 +618,6 @@ void MainMenuScene::_OnClickSetting(const engine::PointerEventData&)
     auto popup = MyGuiManager::Instance()->ShowPopup(EPopupID::SettingPopup, {}, [this] { _UpdateGameProgress(); });
     if (auto* setting = dynamic_cast<SettingPopup*>(popup.get()))
         setting->SetCallback([this] { _ReloadBackground(); });
-}
-
-// The treasure popup credits what it is given.
-void MainMenuScene::_FillRewardPopup(const std::shared_ptr<MyClasses::UI::MyGuiPopup>& popup, ETreasure treasure, std::vector<RewardModel> rewards)
-{
-    if (auto reward = std::dynamic_pointer_cast<RewardPopup>(popup))
-        reward->SetData(treasure, std::move(rewards));
 }
 
 } // namespace Tandeo

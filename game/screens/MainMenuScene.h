@@ -7,7 +7,6 @@
 #include "framework/ui/MyGuiScene.h"
 #include "game/GameEnums.h"
 #include "game/GameSaveModel.h"
-#include "game/RewardModel.h"
 #include "game/screens/DeveloperMode.h"
 
 #include <array>
@@ -19,7 +18,6 @@
 
 namespace MyClasses::UI {
 class MyGuiButton;
-class MyGuiPopup;
 } // namespace MyClasses::UI
 
 namespace Tandeo {
@@ -107,9 +105,6 @@ private:
     void _CheatMode(EGameMode mode);
     void _CheatLeaderboard();
     void _CheatAchievement();
-
-    // Hands the treasure popup its box and rewards, the way it asks for them.
-    void _FillRewardPopup(const std::shared_ptr<MyClasses::UI::MyGuiPopup>& popup, ETreasure treasure, std::vector<RewardModel> rewards);
 
     engine::Handle<engine::RectTransform> _rtTutorialClickInventory;
     ModeWidgets _classic;

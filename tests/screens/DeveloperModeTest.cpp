@@ -128,15 +128,17 @@ TEST_F(DeveloperMenuTest, X100SwitchesLocksGivesGiftsEarlyAndAStrayTapDisarms)
     TapChild("Bot/ButtonAchievement");
     EXPECT_TRUE(Tandeo::BoardModel::CHEAT_DISABLE_LOCK);
 
+    const int money = Profile().Money();
+    TapChild("Bot/ButtonLeaderboard");
+    EXPECT_EQ(Profile().Money(), money + 9999);
+
     ASSERT_GT(Profile().FreeGiftTimestamp(), NowMs);
     TapChild("Bot/ButtonFreeGift");
     EXPECT_EQ(Profile().FreeGiftQuantity(), 1) << "armed, the countdown is skipped";
     EXPECT_EQ(Profile().FreeGiftTimestamp(), NowMs + 18'000'000);
     EXPECT_EQ(EventCount("click_free_gift"), 1);
-
-    const int money = Profile().Money();
-    TapChild("Bot/ButtonLeaderboard");
-    EXPECT_EQ(Profile().Money(), money + 9999);
+    Manager()->HideAllPopups(true, true);
+    Step(40);
 
     Corners({ "BotLeft" });
     EXPECT_EQ(Menu()->Cheat(), DeveloperMode::DISARMED);

@@ -8,6 +8,7 @@
 #include "game/screens/MainMenuScene.h"
 #include "game/screens/InventoryPopup.h"
 #include "game/screens/ReloadPopup.h"
+#include "game/screens/RewardPopup.h"
 #include "game/screens/SettingPopup.h"
 
 using MyClasses::UI::EPopupID;
@@ -234,7 +235,9 @@ TEST_F(MenuTest, TheFreeGiftWaitsForItsTimeThenRestartsTheCooldown)
     EXPECT_LT(group->Alpha(), 1.0f) << "a due gift blinks";
     TapChild("Bot/ButtonFreeGift");
     Step();
-    EXPECT_EQ(Profile().FreeGiftQuantity(), 1);
+    EXPECT_NE(ShownPopup<Tandeo::RewardPopup>(EPopupID::RewardPopup), nullptr) << "the gift opens its treasure box";
+    TapChild("Bot/ButtonFreeGift");
+    EXPECT_EQ(Profile().FreeGiftQuantity(), 1) << "given once";
     EXPECT_EQ(Profile().FreeGiftTimestamp(), NowMs + 18'000'000);
     EXPECT_EQ(EventCount("click_free_gift"), 1);
     EXPECT_EQ(TextOf("Bot/ButtonFreeGift/Text"), "05:00:00");
