@@ -18,7 +18,7 @@ void GameScene::PlayNextLevel()
 {
     if (!_victoryResult)
         return;
-    _actionScore = 0;
+    _SetActionScore(0);
     _AddScore(0);
     _LoadGame();
 }
@@ -35,11 +35,11 @@ void GameScene::_OnVictory()
         profile.SetShowLockRulePopup(std::max(0, profile.ShowLockRulePopup() - 1));
     _progressTimerView->SetIsCountdown(false);
     _actionView->SetComboTime(0);
-    const int level = _classicLevel;
-    _victoryResult = DataManager::GetResult(EGameMode::Classic, true, _actionScore, _progressTimerView->RemainingSecond(), 0, 0, 0);
+    const int level = ClassicLevel();
+    _victoryResult = DataManager::GetResult(EGameMode::Classic, true, ActionScore(), _progressTimerView->RemainingSecond(), 0, 0, 0);
     profile.RecordVictory(EGameMode::Classic, level, 0);
     ClassicStartLevel = level + 1;
-    _classicLevel = level + 1;
+    _SetClassicLevel(level + 1);
     _Later(2.0f / 60.0f, [] { PlaySound(DataManager::SFX_WIN); });
 }
 
@@ -49,7 +49,7 @@ void GameScene::_OnDefeat()
         return;
     _isStarted = false;
     _progressTimerView->SetIsCountdown(false);
-    ClassicStartLevel = _classicLevel;
+    ClassicStartLevel = ClassicLevel();
 }
 
 } // namespace Tandeo
