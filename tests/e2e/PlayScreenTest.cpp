@@ -1,16 +1,23 @@
 #include "support/EngineTest.h"
 
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/anim/Tweens.h"
 #include "engine/render/Display.h"
+#include "engine/text/Text.h"
+#include "framework/MyUtilities.h"
 #include "framework/ui/MyGuiButton.h"
 #include "framework/ui/MyGuiManager.h"
+#include "framework/ui/MyGuiPopup.h"
 #include "game/BoardView.h"
 #include "game/DataManager.h"
 #include "game/GameSaveModel.h"
 #include "game/PieceIds.h"
 #include "game/ProfileManager.h"
+#include "game/ProgressTimerView.h"
 #include "game/screens/GameScene.h"
+#include "services/CloudManager.h"
 
 #include <filesystem>
 
@@ -27,15 +34,42 @@ protected:
         Display = engine::Display::CreateHeadless(1920, 1080);
         ASSERT_NE(Display, nullptr);
         GameScene::ClassicStartLevel = 1;
+        GameScene::SurvivalStartLevel = 1;
+        Tandeo::CloudManager::Reset();
         engine::SceneManager::LoadSceneAsync("MainEngineScene");
         ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene() && Manager()->CurrentScene()->State() == EBaseState::Update; }));
         Tandeo::DataManager::Instance().GameMode = Tandeo::EGameMode::Classic;
+        // The rules have been read; the test that shows them sets the counters itself.
+        Profile().SetShowNormalRulePopup(0);
+        Profile().SetShowLockRulePopup(0);
     }
+
+    static Tandeo::ProfileManager& Profile() { return Tandeo::ProfileManager::Instance(); }
 
     void EnterPlayScreen()
     {
         Manager()->ShowScene(ESceneID::GameScene);
         ASSERT_TRUE(StepUntil([this] { return (Screen = dynamic_cast<GameScene*>(Manager()->CurrentScene())) && Screen->IsStarted(); }, 1200));
+    }
+
+    // Back to the main menu, as the pause popup's quit does.
+    void LeaveToMainMenu()
+    {
+        Manager()->ShowScene(ESceneID::MainMenuScene);
+        ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == ESceneID::MainMenuScene && Manager()->CurrentScene()->State() == EBaseState::Update; }));
+    }
+
+    void Screenshot(const std::string& name)
+    {
+        const auto folder = std::filesystem::path(TANDEO_TEST_OUTPUT_DIR);
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(Display->SaveScreenshot(folder / (name + ".png")));
+    }
+
+    std::string LevelText() const
+    {
+        auto* go = MyClasses::MyUtilities::FindObject(Screen->RootObject(), "TopBarLeft/Level/Level");
+        return go ? go->GetComponent<engine::Text>()->GetText() : std::string();
     }
 
     void TearDown() override
@@ -72,9 +106,7 @@ TEST_F(PlayScreenTest, ClassicLevelOneIsWonByTappingTheReportedPairs)
     ASSERT_TRUE(Tandeo::ProfileManager::Instance().LoadGame(Tandeo::EGameMode::Classic)) << "the game in progress is saved";
 
     Step(10);
-    const auto folder = std::filesystem::path(TANDEO_TEST_OUTPUT_DIR);
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(Display->SaveScreenshot(folder / "play_screen.png"));
+    Screenshot("play_screen");
 
     for (int pairs = 0; Screen->IsStarted() && pairs < 200; ++pairs)
         ASSERT_TRUE(PlayOnePair()) << "a running level always offers a joinable pair";
@@ -96,8 +128,7 @@ TEST_F(PlayScreenTest, LeavingMidLevelAndComingBackResumesTheSavedGrid)
     ASSERT_TRUE(PlayOnePair());
     // The next countdown second saves the removal.
     Step(70);
-    Manager()->ShowScene(ESceneID::MainMenuScene);
-    ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == ESceneID::MainMenuScene && Manager()->CurrentScene()->State() == EBaseState::Update; }));
+    ASSERT_NO_FATAL_FAILURE(LeaveToMainMenu());
     EXPECT_FALSE(Screen->IsPlayable()) << "no taps are taken while the screen is away";
     const auto saved = Tandeo::ProfileManager::Instance().LoadGame(Tandeo::EGameMode::Classic);
     ASSERT_TRUE(saved);
@@ -146,4 +177,94 @@ TEST_F(PlayScreenTest, AnImpossibleSavedGameIsClearedAndANewLevelStarts)
     ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
     EXPECT_EQ(Screen->ClassicLevel(), 1);
     EXPECT_GT(Screen->Board()->NumRow() * Screen->Board()->NumCol(), 2);
+}
+
+namespace {
+struct ModeCase {
+    Tandeo::EGameMode Mode;
+    const char* Name;
+    // The level the menu asks for: the classic or survival start level, the profile's challenge level.
+    int Level;
+    const char* Text;
+};
+
+int PlayCount(Tandeo::EGameMode mode)
+{
+    auto& profile = Tandeo::ProfileManager::Instance();
+    switch (mode) {
+    case Tandeo::EGameMode::Survival: return profile.SurvivalNumberOfTimePlayed();
+    case Tandeo::EGameMode::Challenge: return profile.ChallengeNumberOfTimePlayed();
+    default: return profile.ClassicNumberOfTimePlayed();
+    }
+}
+
+int StartTime(const ModeCase& c)
+{
+    switch (c.Mode) {
+    case Tandeo::EGameMode::Survival: return Tandeo::DataManager::GetSurvivalTime(c.Level);
+    case Tandeo::EGameMode::Challenge: return Tandeo::DataManager::Instance().GetChallengeLevel(c.Level)->Second;
+    default: return Tandeo::DataManager::GetClassicTime(c.Level);
+    }
+}
+} // namespace
+
+// Each mode: a new level from the menu's choice, then left and resumed, then restarted from the pause.
+TEST_F(PlayScreenTest, EachModeStartsResumesAndRestartsItsLevel)
+{
+    using Tandeo::EGameMode;
+    const ModeCase cases[] = { { EGameMode::Classic, "classic", 3, "Level 3" }, { EGameMode::Survival, "survival", 2, "Level 2" },
+        { EGameMode::Challenge, "challenge", 2, "Level 1-2" } };
+    Profile().SetStopwatch(2);
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Tandeo::DataManager::Instance().GameMode = c.Mode;
+        GameScene::ClassicStartLevel = GameScene::SurvivalStartLevel = c.Level;
+        Profile().SetChallengeLevel(c.Mode == EGameMode::Challenge ? c.Level : 1);
+        const int played = PlayCount(c.Mode);
+
+        ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+        EXPECT_EQ(Screen->Mode(), c.Mode);
+        EXPECT_EQ(Screen->Level(), c.Level);
+        EXPECT_EQ(LevelText(), c.Text);
+        EXPECT_EQ(PlayCount(c.Mode), played + 1) << "a new level is a play";
+        EXPECT_EQ(Screen->Timer()->MaxSecond(), StartTime(c) + 30) << "two stopwatch levels add 30 s to a new countdown";
+        auto* skills = MyClasses::MyUtilities::FindObject(Screen->RootObject(), "TopBarRight/Skills");
+        EXPECT_EQ(skills->ActiveSelf(), c.Mode != EGameMode::Classic) << "the items are for survival and challenge";
+        ASSERT_TRUE(PlayOnePair());
+        Step(70);
+        Screenshot(std::string("mode_") + c.Name + "_started");
+
+        // The menu may have changed its choice meanwhile; the saved game wins.
+        ASSERT_NO_FATAL_FAILURE(LeaveToMainMenu());
+        const auto saved = Profile().LoadGame(c.Mode);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->Mode, c.Mode);
+        EXPECT_EQ(saved->Level, c.Level);
+        GameScene::ClassicStartLevel = GameScene::SurvivalStartLevel = 1;
+        ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+        EXPECT_EQ(Screen->Level(), c.Level);
+        EXPECT_EQ(LevelText(), c.Text);
+        EXPECT_EQ(Screen->ActionScore(), 10);
+        EXPECT_EQ(Screen->Board()->PieceIdsExcludeBlock(), saved->PieceIdsExcludeBlock);
+        EXPECT_EQ(Screen->Timer()->MaxSecond(), saved->MaxTime) << "no second stopwatch bonus";
+        EXPECT_EQ(PlayCount(c.Mode), played + 1) << "a resumed level is no new play";
+        Screenshot(std::string("mode_") + c.Name + "_resumed");
+
+        Screen->RestartLevel();
+        EXPECT_FALSE(Screen->IsPlayable()) << "no taps while the new level is built";
+        auto* banner = MyClasses::MyUtilities::FindObject(Screen->RootObject(), "Start");
+        ASSERT_TRUE(StepUntil([banner] { return banner->ActiveSelf(); }, 600)) << "the banner follows the intro";
+        Step(40);
+        Screenshot(std::string("mode_") + c.Name + "_banner");
+        ASSERT_TRUE(StepUntil([this] { return Screen->IsStarted(); }, 1200));
+        // Classic replays the level being played; survival starts the run the menu chose; challenge the profile's.
+        const int restarted = c.Mode == EGameMode::Survival ? GameScene::SurvivalStartLevel : c.Level;
+        EXPECT_EQ(Screen->Level(), restarted);
+        EXPECT_EQ(Screen->ActionScore(), 0);
+        EXPECT_EQ(PlayCount(c.Mode), played + 2);
+        EXPECT_EQ(Profile().LoadGame(c.Mode)->Level, restarted);
+        Screenshot(std::string("mode_") + c.Name + "_restarted");
+        ASSERT_NO_FATAL_FAILURE(LeaveToMainMenu());
+        Profile().SaveGame(c.Mode, std::nullopt);
+    }
 }
