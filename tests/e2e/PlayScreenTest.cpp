@@ -268,3 +268,66 @@ TEST_F(PlayScreenTest, EachModeStartsResumesAndRestartsItsLevel)
         Profile().SaveGame(c.Mode, std::nullopt);
     }
 }
+
+namespace {
+int PunchedPieces(Tandeo::BoardView& board)
+{
+    int punched = 0;
+    for (const auto& view : board.PieceViews())
+        if (view && engine::Tweens::IsTweening(view->GetTransform()))
+            ++punched;
+    return punched;
+}
+} // namespace
+
+TEST_F(PlayScreenTest, AHintWaitsForIdleRunningTimeAndNeverStepsDuringAMove)
+{
+    engine::PlayerPrefs::SetInt(Tandeo::CloudManager::REMOTE_CONFIG_HINT_SECOND_1, 3);
+    Tandeo::CloudManager::LoadDefaultConfig();
+    Profile().SetIsHint(true);
+    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+    EXPECT_EQ(Screen->HintRequiredTime(), 3.0f);
+    EXPECT_LT(Screen->HintTime(), 0.1f) << "the intro and the banner run no countdown, so no hint time";
+
+    float last = Screen->HintTime();
+    bool restarted = false;
+    ASSERT_TRUE(StepUntil([&] {
+        restarted = restarted || Screen->HintTime() < last;
+        last = Screen->HintTime();
+        return restarted;
+    }, 240));
+    EXPECT_GT(Screen->Timer()->MaxSecond() - Screen->Timer()->RemainingSecond(), 2) << "after about 3 s of countdown";
+    EXPECT_EQ(PunchedPieces(*Screen->Board()), 2) << "the hint punches one joinable pair";
+
+    auto pair = Screen->Board()->GetValidPairView();
+    ASSERT_TRUE(pair);
+    for (auto* piece : *pair)
+        Tap(piece->Button()->GetGameObject());
+    int processingFrames = 0;
+    for (; Screen->IsProcessing() && processingFrames < 600; ++processingFrames) {
+        EXPECT_EQ(Screen->HintTime(), 0.0f) << "frame " << processingFrames << " of the removal";
+        Step();
+    }
+    EXPECT_GT(processingFrames, 10) << "the pair burst and the board moved";
+    EXPECT_FALSE(Screen->IsProcessing());
+}
+
+// The rules show before the first level starts, one showing less each time; the level waits for them.
+TEST_F(PlayScreenTest, TheRulesShowBeforeALevelWhileTheirCounterAllows)
+{
+    Profile().SetShowNormalRulePopup(2);
+    Manager()->ShowScene(ESceneID::GameScene);
+    ASSERT_TRUE(StepUntil([this] {
+        Screen = dynamic_cast<GameScene*>(Manager()->CurrentScene());
+        return Screen && (Screen->IsStarted() || Manager()->CurrentPopup());
+    }, 1200));
+    if (auto* popup = Manager()->CurrentPopup()) {
+        EXPECT_EQ(popup->ID(), EPopupID::NormalRulePopup);
+        Step(60);
+        EXPECT_FALSE(Screen->IsStarted()) << "the countdown waits for the rules";
+        Manager()->Back();
+    }
+    ASSERT_TRUE(StepUntil([this] { return Screen->IsStarted(); }));
+    EXPECT_EQ(Profile().ShowNormalRulePopup(), 1);
+    EXPECT_EQ(Profile().ShowLockRulePopup(), 0);
+}
