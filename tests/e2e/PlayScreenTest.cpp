@@ -331,3 +331,43 @@ TEST_F(PlayScreenTest, TheRulesShowBeforeALevelWhileTheirCounterAllows)
     EXPECT_EQ(Profile().ShowNormalRulePopup(), 1);
     EXPECT_EQ(Profile().ShowLockRulePopup(), 0);
 }
+
+// Only an edited profile points past the challenge table; the last level of the table is played then.
+TEST_F(PlayScreenTest, AChallengeLevelPastTheTablePlaysItsLastLevel)
+{
+    Tandeo::DataManager::Instance().GameMode = Tandeo::EGameMode::Challenge;
+    Profile().SetChallengeLevel(100000);
+    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+    const int last = Tandeo::DataManager::Instance().NumChallengeLevel();
+    EXPECT_EQ(Screen->Level(), last);
+    EXPECT_EQ(Profile().LoadGame(Tandeo::EGameMode::Challenge)->Level, last);
+    EXPECT_TRUE(Logs.Contains("Challenge level 100000 is not in the table"));
+}
+
+namespace {
+int ShownExplosions(const GameScene& screen)
+{
+    auto* root = screen.RootObject()->GetTransform();
+    int shown = 0;
+    for (int i = 0; i < root->ChildCount(); ++i)
+        if (auto* go = root->GetChild(i)->GetGameObject(); go->Name() == "PieceExplosion" && go->ActiveSelf())
+            ++shown;
+    return shown;
+}
+} // namespace
+
+TEST_F(PlayScreenTest, ARemovedPairBurstsAndItsExplosionsGoBackToThePool)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+    auto pair = Screen->Board()->GetValidPairView();
+    ASSERT_TRUE(pair);
+    for (auto* piece : *pair)
+        Tap(piece->Button()->GetGameObject());
+    ASSERT_TRUE(StepUntil([this] { return ShownExplosions(*Screen) == 2; }, 30)) << "one burst on each piece";
+    const glm::vec2 burst = ScreenCentre(MyClasses::MyUtilities::FindObject(Screen->RootObject(), "PieceExplosion"));
+    EXPECT_LT(glm::distance(burst, ScreenCentre((*pair)[0]->GetGameObject())), 20.0f) << "on the first piece";
+    Step(4);
+    Screenshot("pair_burst");
+    Step(36);
+    EXPECT_EQ(ShownExplosions(*Screen), 0) << "half a second later both are parked again";
+}
