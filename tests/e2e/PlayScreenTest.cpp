@@ -17,7 +17,9 @@
 #include "game/ProfileManager.h"
 #include "game/ProgressTimerView.h"
 #include "game/screens/GameScene.h"
+#include "framework/MyLocalTime.h"
 #include "services/CloudManager.h"
+#include "services/MyAdsManager.h"
 
 #include <filesystem>
 
@@ -370,4 +372,32 @@ TEST_F(PlayScreenTest, ARemovedPairBurstsAndItsExplosionsGoBackToThePool)
     Screenshot("pair_burst");
     Step(36);
     EXPECT_EQ(ShownExplosions(*Screen), 0) << "half a second later both are parked again";
+}
+
+// The first interstitial of a run may come at once for a far player, after part of the pacing offset for
+// a nearer one, and only after the whole offset for a new one.
+TEST_F(PlayScreenTest, EnteringFirstPacesTheFirstInterstitialByTheHighestLevel)
+{
+    struct Case {
+        int highestLevel;
+        double waited;
+    };
+    const int64_t offset = Tandeo::CloudManager::GetRemoteConfigInterstitialOffsetMillisecond();
+    ASSERT_GT(offset, 0);
+    for (const Case& c : { Case { 1, 0 }, Case { 8, 0.5 }, Case { 11, 0.5 }, Case { 12, 0.75 }, Case { 16, 1 } }) {
+        SCOPED_TRACE(c.highestLevel);
+        Profile().SetClassicLevel(c.highestLevel);
+        auto* ads = Tandeo::MyAdsManager::Instance();
+        ads->SetLastInterstitialHideTimestamp(0);
+        Manager()->ShowScene(ESceneID::GameScene);
+        ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == ESceneID::GameScene && Manager()->CurrentScene()->State() == EBaseState::Update; }));
+        const int64_t now = MyClasses::MyLocalTime::CurrentUnixTime();
+        EXPECT_NEAR(static_cast<double>(now - ads->LastInterstitialHideTimestamp()), c.waited * static_cast<double>(offset), 1000.0);
+        ASSERT_NO_FATAL_FAILURE(LeaveToMainMenu());
+    }
+    const int64_t stamp = Tandeo::MyAdsManager::Instance()->LastInterstitialHideTimestamp();
+    Profile().SetClassicLevel(1);
+    Manager()->ShowScene(ESceneID::GameScene);
+    ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == ESceneID::GameScene && Manager()->CurrentScene()->State() == EBaseState::Update; }));
+    EXPECT_EQ(Tandeo::MyAdsManager::Instance()->LastInterstitialHideTimestamp(), stamp) << "only the first entry of the run sets it";
 }
