@@ -48,10 +48,15 @@ protected:
 
     static Tandeo::ProfileManager& Profile() { return Tandeo::ProfileManager::Instance(); }
 
+    // Until the level runs; a rule popup on the way is closed as the player would.
     void EnterPlayScreen()
     {
         Manager()->ShowScene(ESceneID::GameScene);
-        ASSERT_TRUE(StepUntil([this] { return (Screen = dynamic_cast<GameScene*>(Manager()->CurrentScene())) && Screen->IsStarted(); }, 1200));
+        ASSERT_TRUE(StepUntil([this] {
+            if (auto* popup = Manager()->CurrentPopup(); popup && popup->State() == EBaseState::Update)
+                Manager()->Back();
+            return (Screen = dynamic_cast<GameScene*>(Manager()->CurrentScene())) && Screen->IsStarted();
+        }, 1200));
     }
 
     // Back to the main menu, as the pause popup's quit does.
@@ -400,4 +405,19 @@ TEST_F(PlayScreenTest, EnteringFirstPacesTheFirstInterstitialByTheHighestLevel)
     Manager()->ShowScene(ESceneID::GameScene);
     ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == ESceneID::GameScene && Manager()->CurrentScene()->State() == EBaseState::Update; }));
     EXPECT_EQ(Tandeo::MyAdsManager::Instance()->LastInterstitialHideTimestamp(), stamp) << "only the first entry of the run sets it";
+}
+
+// Once the lock rules have been seen twice, a board with locks gets no early hint: 7 idle seconds point at
+// nothing and the idle timer runs on to the regular hint.
+TEST_F(PlayScreenTest, NoEarlyLockHintOnceTheLockRulesAreKnown)
+{
+    GameScene::ClassicStartLevel = 16;
+    Profile().SetShowLockRulePopup(1);
+    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+    ASSERT_TRUE(Screen->Board()->IsHasLock());
+    EXPECT_EQ(Profile().ShowLockRulePopup(), 1) << "showing the lock rules lowers nothing";
+    ASSERT_TRUE(StepUntil([this] { return Screen->HintTime() >= 7.0f; }, 800));
+    Step();
+    EXPECT_GT(Screen->HintTime(), 7.0f);
+    EXPECT_EQ(PunchedPieces(*Screen->Board()), 0);
 }
