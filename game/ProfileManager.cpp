@@ -137,6 +137,12 @@ ProfileManager::ProfileManager()
         [] { return ProfileManager::Instance().SurvivalLevel(); },
         [] { return ProfileManager::Instance().ChallengeLevel(); },
     });
+    GameServicesManager::SetProfileItems({
+        [] { return ProfileManager::Instance().Stopwatch(); },
+        [] { return ProfileManager::Instance().HourglassLicense(); },
+        [] { return ProfileManager::Instance().RocketB1License(); },
+        [] { return ProfileManager::Instance().RocketG2License(); },
+    });
 }
 
 bool ProfileManager::IsNoAds() const { return ReadFlag("NoAds", false); }

@@ -127,8 +127,6 @@ void GameScene::OnGuiInit()
 {
     MyGuiScene::OnGuiInit();
     auto* root = mRootObject.Get();
-    _trfBotLeft = Find<engine::Transform>(root, "BotLeft");
-    _trfTopRight = Find<engine::Transform>(root, "TopRight");
     _trfBackgroundEffect1 = Find<engine::Transform>(root, "BackgroundEffect_1");
     _trfBackgroundEffect2 = Find<engine::Transform>(root, "BackgroundEffect_2");
     _trfBackgroundEffect3 = Find<engine::Transform>(root, "BackgroundEffect_3");
@@ -140,6 +138,7 @@ void GameScene::OnGuiInit()
     _lineView = Find<MyClasses::UI::MyGuiLine>(root, "Line");
     if (!_boardView || !_actionView || !_progressTimerView || !_lineView)
         engine::Log::Error("[GameScene] The play-screen template lacks the board, the bar, the score view or the line");
+    _InitItems();
 }
 
 void GameScene::OnGuiEnter()
@@ -151,20 +150,15 @@ void GameScene::OnGuiEnter()
     _LoadStartEffect();
     auto* root = mRootObject.Get();
     _clickSubscriptions.clear();
-    using Handler = void (GameScene::*)(const engine::PointerEventData&);
-    const std::pair<const char*, Handler> buttons[] = { { "TopBarRight/Pause/ButtonPause", &GameScene::_OnClickPause },
-        { "TopBarRight/Skills/ButtonHourglass", &GameScene::_OnClickHourglass }, { "TopBarRight/Skills/ButtonRocketB1", &GameScene::_OnClickRocketB1 },
-        { "TopBarRight/Skills/ButtonRocketG2", &GameScene::_OnClickRocketG2 } };
-    for (const auto& [path, handler] : buttons)
-        if (auto button = Find<MyClasses::UI::MyGuiButton>(root, path))
-            _clickSubscriptions.push_back(
-                button->OnEventPointerClick().AddListener([this, handler](const engine::PointerEventData& data) { (this->*handler)(data); }));
+    if (_btnPause)
+        _clickSubscriptions.push_back(_btnPause->OnEventPointerClick().AddListener([this](const engine::PointerEventData& data) { _OnClickPause(data); }));
+    _ListenItems();
     const EGameMode mode = DataManager::Instance().GameMode;
     // Classic levels are played without the three items.
     if (auto* skills = MyClasses::MyUtilities::FindObject(root, "TopBarRight/Skills"))
         skills->SetActive(mode != EGameMode::Classic);
     _StartBackgroundEffects(false);
-    _loadRewardedAdId = _loadIntertitialAdId = 0;
+    _OnEnterAdChains();
     if (auto saved = _LoadSavedGame(mode)) {
         _gameSaveModel = std::move(*saved);
         _Restart(true);
@@ -243,10 +237,11 @@ void GameScene::OnGuiUpdate(float deltaTime)
 void GameScene::OnGuiExit()
 {
     MyGuiScene::OnGuiExit();
+    _StopAdChains();
     ++_generation;
     _clickSubscriptions.clear();
-    _loadRewardedAdId = _loadIntertitialAdId = -1;
     _ClearPlayState();
+    _UnlistenItems();
     _KillEffects();
     if (_boardView)
         _boardView->Clear();
@@ -258,7 +253,6 @@ void GameScene::OnGuiExit()
 void GameScene::_Restart(bool isNeedReload)
 {
     RaiseFrameRate(RESTART_FRAME_RATE);
-    _LoadItemButtons(isNeedReload);
     const EGameMode saved = _gameSaveModel.Mode;
     if (isNeedReload && saved == EGameMode::Classic)
         // A restart replays the level being played, and that is the saved one now.
@@ -267,13 +261,12 @@ void GameScene::_Restart(bool isNeedReload)
     _SetSurvivalLevel(isNeedReload && saved == EGameMode::Survival ? _gameSaveModel.Level : SurvivalStartLevel);
     _SetChallengeLevel(ProfileManager::Instance().ChallengeLevel());
     _SetActionScore(isNeedReload ? _gameSaveModel.Score : 0);
+    _LoadItems(isNeedReload);
     if (_actionView)
         _actionView->Reset();
     _AddScore(0);
     _LoadLevel();
-    _LoadRewardedVideo(_loadRewardedAdId + 1);
-    _LoadInterstitial(_loadIntertitialAdId + 1);
-    _LoadAppOpenAds(_loadAppOpenAdId + 1);
+    _RestartAdChains(true);
 }
 
 void GameScene::RestartLevel()
@@ -332,7 +325,6 @@ void GameScene::_LoadGame()
         return;
     _BeginBuild();
     CloudManager::LogGamePlay(static_cast<int>(Mode()));
-    _countExtraTimeVideo = 0;
     const auto level = _PrepareLevel();
     if (!level) {
         MyClasses::UI::MyGuiManager::Instance()->ShowScene(MyClasses::UI::ESceneID::MainMenuScene);
@@ -354,7 +346,7 @@ void GameScene::_LoadGame()
         _PlayStartEffect([this] { _ShowRulePopups([this] { _StartLevel(); }); });
     }));
     _gameSaveModel.Rule = _boardView->Rule();
-    _gameSaveModel.CountExtraTimeVideo = _countExtraTimeVideo;
+    _gameSaveModel.CountExtraTimeVideo = 0;
     _SaveGame();
     _StartBackgroundEffects(true);
 }
@@ -388,7 +380,7 @@ void GameScene::_StartLevel()
     } else {
         _RefillItemButtons();
     }
-    _LaterFrames(SURVIVAL_OFFER_FRAMES, [this] { _OfferSurvivalExtraTime(); });
+    _LaterFrames(SURVIVAL_OFFER_FRAMES, [this] { _OfferExtraTimeAtLevelStart(); });
 }
 
 void GameScene::_ReloadGame()
@@ -396,7 +388,6 @@ void GameScene::_ReloadGame()
     if (!_boardView || !_progressTimerView)
         return;
     _BeginBuild();
-    _countExtraTimeVideo = _gameSaveModel.CountExtraTimeVideo;
     // The stopwatch bonus of this level is part of the saved maximum already.
     _progressTimerView->Init(_gameSaveModel.MaxTime, ProfileManager::Instance().Stopwatch() > 0);
     _progressTimerView->SubTime(static_cast<float>(_gameSaveModel.MaxTime - _gameSaveModel.RemainingTime));
@@ -435,6 +426,7 @@ void GameScene::_ClearPlayState()
         selected->SetIsSelect(false);
     _selectedPieceView = nullptr;
     _isStarted = _isPlayable = _isProcessing = _isFindG2Target = false;
+    _KillRockets();
     if (_progressTimerView)
         _progressTimerView->SetIsCountdown(false);
     if (_lineView)
@@ -452,6 +444,14 @@ void GameScene::_SaveGame()
     ProfileManager::Instance().SaveGame(_gameSaveModel.Mode, _gameSaveModel);
     // Straight to the file, so that a killed process loses at most the second being played.
     engine::PlayerPrefs::Save();
+}
+
+void GameScene::_RefillItemButtons()
+{
+    for (const auto& button : { _btnHourglass, _btnRocketB1, _btnRocketG2 })
+        if (button)
+            button->Refill();
+    _SaveItemCounts();
 }
 
 // ---- Start banner and background ---------------------------------------------------------------------
@@ -586,8 +586,10 @@ void GameScene::_OnClickPiece(const engine::PointerEventData& eventData)
     if (auto* ads = MyAdsManager::Instance())
         ads->HideBanner();
     PlaySound(DataManager::SFX_SELECT);
-    if (_isFindG2Target)
+    if (_isFindG2Target) {
+        _OnClickRocketG2Target(tapped);
         return;
+    }
     auto* first = _selectedPieceView.Get();
     if (first && IsMatch(*first, *tapped) && (first->Row() != tapped->Row() || first->Col() != tapped->Col())) {
         const std::vector<MyPoint> points = _boardView->GetConnectPoints(first->Row(), first->Col(), tapped->Row(), tapped->Col());
@@ -790,15 +792,6 @@ void GameScene::_KillEffects()
 }
 
 // ---- Delays ------------------------------------------------------------------------------------------
-
-std::function<void()> GameScene::_ForThisLevel(std::function<void()> action)
-{
-    const uint32_t generation = _generation;
-    return [this, generation, action = std::move(action)] {
-        if (generation == _generation && action)
-            action();
-    };
-}
 
 void GameScene::_Later(float seconds, std::function<void()> action)
 {

@@ -1,16 +1,22 @@
 #pragma once
 #include "engine/Subscription.h"
 #include "engine/Transform.h"
+#include "engine/anim/Sequence.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/ui/MyGuiScene.h"
 #include "game/GameEnums.h"
 #include "game/GameSaveModel.h"
+#include "game/ItemButton.h"
 #include "game/LevelModel.h"
 #include "game/MyPoint.h"
 #include "game/ResultModel.h"
+#include "game/RocketView.h"
 
+#include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,11 +24,13 @@
 namespace MyClasses::UI {
 class MyGuiButton;
 class MyGuiLine;
+class MyGuiPopup;
 } // namespace MyClasses::UI
 
 namespace engine {
+class Template;
 class Text;
-}
+} // namespace engine
 
 namespace Tandeo {
 
@@ -133,19 +141,10 @@ private:
     void _LaterFrames(int frames, std::function<void()> action);
     std::function<void()> _ForThisLevel(std::function<void()> action);
 
-    // Calls into the items, pause and level-end areas of the screen (GameScenePending.cpp until they land).
-    void _LoadItemButtons(bool isNeedReload);
+    // Tops the three item buttons up as a later level of a survival run starts.
     void _RefillItemButtons();
-    void _FirePieceViewByRocketPiece(PieceView* first, PieceView* second, std::function<void()> onComplete);
-    void _OnClickHourglass(const engine::PointerEventData& eventData);
-    void _OnClickRocketB1(const engine::PointerEventData& eventData);
-    void _OnClickRocketG2(const engine::PointerEventData& eventData);
-    void _UpdateRocketG2Paths(float deltaTime);
+    // Pause and the back key (GameScenePending.cpp until they land).
     void _OnClickPause(const engine::PointerEventData& eventData);
-    void _OfferSurvivalExtraTime();
-    void _LoadRewardedVideo(int id);
-    void _LoadInterstitial(int id);
-    void _LoadAppOpenAds(int id);
 
     engine::Handle<engine::Transform> _trfBotLeft;
     engine::Handle<engine::Transform> _trfTopRight;
@@ -166,7 +165,6 @@ private:
     bool _isPlayable { false };
     bool _isProcessing { false };
     bool _isFindG2Target { false };
-    int _countExtraTimeVideo { 0 };
     // Levels and score are never held in plain form while a level runs.
     int _encryptedClassicLevel { 0 };
     int _encryptedSurvivalLevel { 0 };
@@ -185,6 +183,112 @@ private:
     std::optional<ResultModel> _victoryResult;
     // Grows with every level built and every exit, so that delayed work of an earlier level is dropped.
     uint32_t _generation { 0 };
+
+    // ---- Items and rockets (GameSceneItems.cpp) ----
+public:
+    ItemButton* HourglassButton() const { return _btnHourglass.Get(); }
+    ItemButton* RocketB1Button() const { return _btnRocketB1.Get(); }
+    ItemButton* RocketG2Button() const { return _btnRocketG2.Get(); }
+    bool IsFindG2Target() const { return _isFindG2Target; }
+    const std::vector<engine::Handle<RocketView>>& RocketG2Views() const { return _rocketG2Views; }
+    // Rockets of every kind taken from their pools and not yet given back.
+    size_t NumRocketsOut() const { return _rocketViews.size(); }
+
+private:
+    using PieceViewHandles = std::vector<engine::Handle<PieceView>>;
+    void _InitItems();
+    void _ListenItems();
+    void _UnlistenItems();
+    void _LoadItems(bool isNeedReload);
+    void _SaveItemCounts();
+    // The uses left of the hourglass, the pair rocket and the group rocket, for a level's result.
+    std::array<int, 3> _ItemQuantities() const;
+    // Ends every flight of the level being left or rebuilt and gives its rockets back to their pools.
+    void _KillRockets();
+    void _OnClickHourglass(const engine::PointerEventData& eventData);
+    void _OnClickRocketB1(const engine::PointerEventData& eventData);
+    void _OnClickRocketG2(const engine::PointerEventData& eventData);
+    void _OnClickRocketG2Target(PieceView* tapped);
+    bool _CanUseItem(const ItemButton* button) const;
+    void _UseItem(ItemButton& button);
+    void _DeselectPiece();
+    std::optional<std::array<PieceView*, 2>> _ChooseRocketB1Pair();
+    void _FirePieceViewByRocketB1(const PieceViewHandles& pieceViews, int index, std::function<void()> onComplete);
+    // False when no rocket could be taken; the caller then strikes without a flight.
+    bool _FirePieceViewByRocketG2(const PieceViewHandles& pieceViews, int index, std::function<void(RocketView*)> onComplete);
+    void _UpdateRocketG2Paths(float deltaTime);
+    void _FirePieceViewByRocketPiece(PieceView* rocketPieceView1, PieceView* rocketPieceView2, std::function<void()> onComplete);
+    void _CheckAndRemovePieceView(PieceView* pieceView, std::function<void()> onComplete);
+    // After a rocket strike: the level is won when nothing removable is left, else the board moves.
+    void _AfterStrike();
+    // Where a rocket at `target` comes on screen and where it turns towards it, at `height` of the top edge.
+    std::pair<glm::vec3, glm::vec3> _RocketEntry(const PieceView& target, float height) const;
+    // The move to the turning point, after which the trail is lit; the caller appends the rest.
+    engine::Sequence _LaunchSequence(RocketView& rocket, const glm::vec3& turn);
+    RocketView* _TakeRocket(const std::shared_ptr<engine::Template>& source, const glm::vec3& position, const glm::vec3& direction, float scale);
+    void _ReturnRocket(RocketView* rocket);
+    void _ShowRocketExplosion(PieceView* target);
+    // In the screen root's space, where the rockets fly.
+    glm::vec3 _PositionOf(const engine::Transform* transform) const;
+
+    engine::Handle<ItemButton> _btnHourglass;
+    engine::Handle<ItemButton> _btnRocketB1;
+    engine::Handle<ItemButton> _btnRocketG2;
+    std::vector<engine::Subscription> _itemClickSubscriptions;
+    std::vector<engine::Handle<RocketView>> _rocketG2Views;
+    std::vector<engine::Handle<RocketView>> _rocketViews;
+    double _lastPlayRightPairSoundTime { -1 };
+    // Level end and ad preload chains (GameSceneEnd.cpp, GameSceneAds.cpp).
+public:
+    enum class EAdChain { Rewarded = 0, Interstitial = 1, AppOpen = 2 };
+    // Each starts its kind's chain under the number `id`; a step of an older number does nothing.
+    void _LoadRewardedVideo(int id);
+    void _LoadInterstitial(int id);
+    void _LoadAppOpenAds(int id);
+    int AdChainId(EAdChain kind) const;
+    bool IsVictoryPending() const { return _pendingVictoryGeneration == _generation; }
+
+private:
+    // The level being played in the current mode, and the one the mode plays next.
+    int _ModeLevel() const;
+    void _SetModeLevel(int level);
+    // The item counts the level result pays for.
+    ResultModel _GetResult(bool isWin) const;
+    void _ShowEndInterstitial(std::function<void()> continuation, bool isWin);
+    void _ShowResult(const ResultModel& result, std::function<void()> onNext, std::function<void()> onRetry);
+    void _ShowChallengeReward(std::function<void()> resultStep);
+    void _FillRewardPopup(MyClasses::UI::MyGuiPopup& popup, ETreasure treasure);
+    void _GoToMainMenu();
+    void _Share() const;
+    bool _IsExtraTimeOffered() const;
+    // Calls `action` only while the timeout it was made for is the level's latest.
+    std::function<void()> _ForTimeout(std::function<void()> action);
+    void _ShowExtraTimeOffer();
+    void _ShowTimeOfferDialog(int seconds, std::function<void(bool isAccepted)> onChoice);
+    void _AcceptExtraTime();
+    void _WatchExtraTimeVideo();
+    void _WatchExtraTimeInterstitial();
+    void _AddExtraTime();
+    // Some later levels of a survival run offer time for a video as they start.
+    void _OfferExtraTimeAtLevelStart();
+    void _WatchLevelStartVideo();
+    void _Defeat();
+    void _OnEnterAdChains();
+    void _StopAdChains();
+    void _RestartAdChains(bool isWithAppOpen);
+    void _StartAdChain(EAdChain kind, int id);
+    void _RestartAdChain(EAdChain kind);
+    void _RunAdChainStep(EAdChain kind, int id, size_t attempt);
+    static int GameScene::* _AdChainField(EAdChain kind);
+    int& _AdChainId(EAdChain kind);
+    // Every timeout gets its own number, so that the callbacks of an earlier one do nothing.
+    uint32_t _timeoutId { 0 };
+    // The generation of the level whose countdown has run out and waits for the player's choice.
+    std::optional<uint32_t> _timeoutGeneration;
+    // A win that came in after the countdown ran out; it is played once extra time resumes the level.
+    std::optional<uint32_t> _pendingVictoryGeneration;
+    // The generation whose defeat has run: a level is lost once.
+    std::optional<uint32_t> _defeatGeneration;
 };
 
 } // namespace Tandeo
