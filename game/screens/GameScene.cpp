@@ -136,6 +136,7 @@ void GameScene::OnGuiInit()
     _btnPause = Find<MyClasses::UI::MyGuiButton>(root, "TopBarRight/Pause/ButtonPause");
     _boardView = Find<BoardView>(root, "Board");
     _lineView = Find<MyClasses::UI::MyGuiLine>(root, "Line");
+    _InitPause();
     if (!_boardView || !_actionView || !_progressTimerView || !_lineView)
         engine::Log::Error("[GameScene] The play-screen template lacks the board, the bar, the score view or the line");
     _InitItems();
@@ -149,9 +150,6 @@ void GameScene::OnGuiEnter()
     ++_generation;
     _LoadStartEffect();
     auto* root = mRootObject.Get();
-    _clickSubscriptions.clear();
-    if (_btnPause)
-        _clickSubscriptions.push_back(_btnPause->OnEventPointerClick().AddListener([this](const engine::PointerEventData& data) { _OnClickPause(data); }));
     _ListenItems();
     const EGameMode mode = DataManager::Instance().GameMode;
     // Classic levels are played without the three items.
@@ -239,7 +237,6 @@ void GameScene::OnGuiExit()
     MyGuiScene::OnGuiExit();
     _StopAdChains();
     ++_generation;
-    _clickSubscriptions.clear();
     _ClearPlayState();
     _UnlistenItems();
     _KillEffects();

@@ -143,9 +143,6 @@ private:
 
     // Tops the three item buttons up as a later level of a survival run starts.
     void _RefillItemButtons();
-    // Pause and the back key (GameScenePending.cpp until they land).
-    void _OnClickPause(const engine::PointerEventData& eventData);
-
     engine::Handle<engine::Transform> _trfBotLeft;
     engine::Handle<engine::Transform> _trfTopRight;
     engine::Handle<engine::Transform> _trfBackgroundEffect1;
@@ -178,7 +175,6 @@ private:
     engine::Tween _tweenerBackgroundEffect1;
     engine::Tween _tweenerBackgroundEffect2;
     engine::Tween _tweenerBackgroundEffect3;
-    std::vector<engine::Subscription> _clickSubscriptions;
     std::vector<engine::Tween> _effectTweens;
     std::optional<ResultModel> _victoryResult;
     // Grows with every level built and every exit, so that delayed work of an earlier level is dropped.
@@ -247,6 +243,8 @@ public:
     void _LoadAppOpenAds(int id);
     int AdChainId(EAdChain kind) const;
     bool IsVictoryPending() const { return _pendingVictoryGeneration == _generation; }
+    // The level on screen has been won (in every mode; a survival win has no result of its own).
+    bool IsLevelWon() const { return _wonGeneration == _generation; }
 
 private:
     // The level being played in the current mode, and the one the mode plays next.
@@ -289,6 +287,13 @@ private:
     std::optional<uint32_t> _pendingVictoryGeneration;
     // The generation whose defeat has run: a level is lost once.
     std::optional<uint32_t> _defeatGeneration;
+    std::optional<uint32_t> _wonGeneration;
+    // Pause and the back key (GameScenePause.cpp).
+    void _InitPause();
+    void _OnClickPause(const engine::PointerEventData& eventData);
+    void _OnPauseResume();
+    void _OnPauseRestart();
+    engine::Subscription _pauseListener;
 };
 
 } // namespace Tandeo

@@ -52,6 +52,8 @@ protected:
     void EnterAndRecord(double seconds)
     {
         AdsService->ClearCalls();
+        // What the main menu's preloads reported before is not the play screen's.
+        Line.SeenEvents = Analytics->Events().size();
         Manager()->ShowScene(MyClasses::UI::ESceneID::GameScene);
         for (int frame = 0; frame < 100 && Line.Loads["Rewarded"].empty(); ++frame)
             Record(DT);

@@ -42,6 +42,10 @@ protected:
         Tandeo::MyAdsManager::Instance()->SetTestMode(false);
         Tandeo::GameScene::ClassicStartLevel = 1;
         Tandeo::GameScene::SurvivalStartLevel = 1;
+        // The main menu, the first screen, preloads an ad of each kind; those loads fail, so that every
+        // test meets the play screen with no ad loaded or loading.
+        for (auto kind : { platform::AdKind::Rewarded, platform::AdKind::Interstitial, platform::AdKind::AppOpen })
+            AdsService->ScriptLoads(kind, { platform::LoadOutcome::Fail });
         engine::SceneManager::LoadSceneAsync("MainEngineScene");
         ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene() && Manager()->CurrentScene()->State() == MyClasses::UI::EBaseState::Update; }));
         // The game's tables come with the engine scene.

@@ -206,18 +206,19 @@ void RocketLaunch(SoundBuffer& b)
     b.Add(engine);
 }
 
+// Two special pieces meeting: a soft burst of air with a shower of sparks, light enough to follow a pair.
 void Explosion(SoundBuffer& b)
 {
-    Noise blast = Burst(0, 0.5, 3000, 1.0, FilterMode::LowPass);
-    blast.CutoffEnd = 150;
-    blast.Decay = 0.18;
-    blast.Release = 0.2;
-    b.Add(blast);
-    Tone boom = Glide(0, 90, 32, 0.35, 0.9);
-    boom.Decay = 0.15;
-    b.Add(boom);
-    for (int i = 0; i < 12; ++i)
-        b.Add(Burst(0.02 + b.Random() * 0.28, 0.005, 3500, 0.3, FilterMode::HighPass));
+    Noise puff = Burst(0, 0.3, 2400, 0.7, FilterMode::LowPass);
+    puff.CutoffEnd = 300;
+    puff.Decay = 0.1;
+    puff.Release = 0.1;
+    b.Add(puff);
+    Tone thump = Glide(0, 180, 70, 0.12, 0.6);
+    thump.Decay = 0.05;
+    b.Add(thump);
+    for (int i = 0; i < 8; ++i)
+        b.Add(Bell(0.03 + b.Random() * 0.3, Note(91 + static_cast<int>(b.Random() * 12)), 0.15, 0.08));
 }
 
 void TimeBonus(SoundBuffer& b)
@@ -338,12 +339,26 @@ void Cheer(SoundBuffer& b)
         clap.Damping = 0.7;
         b.Add(clap);
     }
+    // The crowd's "ah": noise through the vowel's two formants, swelling and dying away, under a few
+    // voices that rise as a cheering crowd's do.
+    for (double formant : { 750.0, 1200.0 }) {
+        Noise crowd;
+        crowd.At = 0.02;
+        crowd.Attack = 0.2;
+        crowd.Hold = 1.1;
+        crowd.Release = 0.5;
+        crowd.Cutoff = formant;
+        crowd.CutoffEnd = formant * 1.08;
+        crowd.Damping = 0.25;
+        crowd.Gain = 0.12;
+        b.Add(crowd);
+    }
     for (int i = 0; i < 8; ++i) {
         Tone voice;
         voice.At = b.Random() * 0.1;
         voice.Freq = 300 + b.Random() * 300;
         voice.FreqEnd = voice.Freq * 1.06;
-        voice.Gain = 0.05;
+        voice.Gain = 0.03;
         voice.Attack = 0.15;
         voice.Hold = 1.1;
         voice.Release = 0.5;
@@ -364,50 +379,57 @@ void FirstReward(SoundBuffer& b)
     b.Add(Bell(0.4, Note(99), 0.2, 0.15));
 }
 
+// The bigger find: the lid's thump, a shower of coins rising in pitch, and a bright chord.
 void SecondReward(SoundBuffer& b)
 {
-    const int arpeggio[] = { 72, 76, 79, 84, 88 };
-    for (int i = 0; i < 5; ++i)
-        b.Add(Mallet(0.07 * i, Note(arpeggio[i]), 0.45, 0.12));
-    for (int note : { 84, 88, 91, 96 })
-        b.Add(Bell(0.35, Note(note), 0.3, 0.4));
-    for (int i = 0; i < 6; ++i)
-        b.Add(Bell(0.4 + b.Random() * 0.5, Note(96 + static_cast<int>(b.Random() * 12)), 0.12, 0.1));
+    Tone lid = Glide(0, 160, 60, 0.12, 0.5);
+    lid.Decay = 0.05;
+    b.Add(lid);
+    b.Add(Burst(0, 0.03, 900, 0.3, FilterMode::LowPass));
+    for (int i = 0; i < 10; ++i) {
+        int note = 83 + i + static_cast<int>(b.Random() * 4);
+        CoinAt(b, 0.06 + 0.055 * i + b.Random() * 0.02, note, note + 5, 0.16);
+    }
+    for (int note : { 88, 91, 96 })
+        b.Add(Bell(0.68, Note(note), 0.3, 0.35));
 }
 
 } // namespace
 
+// Loudness steps around the music's: the frequent small sounds sit under it, the moments worth
+// celebrating a little above.
 std::vector<Recipe> EffectRecipes()
 {
+    constexpr double SOFT = -20, QUIET = -18, EVEN = -16, BRIGHT = -14;
     return {
-        { "sfx_click", Click, 0.6 },
-        { "sfx_button", Button, 0.7 },
-        { "sfx_select", Select, 0.7 },
-        { "sfx_right_pair", RightPair },
-        { "sfx_wrong_pair", WrongPair, 0.35 },
-        { "sfx_popup_show", [](SoundBuffer& b) { Popup(b, true); }, 0.6 },
-        { "sfx_popup_hide", [](SoundBuffer& b) { Popup(b, false); }, 0.55 },
-        { "sfx_win", Win, 0.85 },
-        { "sfx_lose", Lose, 0.35 },
-        { "sfx_coin", Coin, 0.7 },
-        { "sfx_rocket", Rocket, 0.7 },
-        { "sfx_rocket_launch", RocketLaunch, 0.75 },
-        { "sfx_explosion", Explosion, 0.85 },
-        { "sfx_time", TimeBonus, 0.75 },
-        { "sfx_lock", Lock, 0.75 },
-        { "sfx_hint", Hint, 0.7 },
-        { "sfx_shuffle", Shuffle, 0.7 },
-        { "sfx_appear", Appear, 0.6 },
-        { "sfx_whoosh", Whoosh, 0.6 },
-        { "sfx_start", Start },
-        { "sfx_crack", Crack },
-        { "sfx_tick", [](SoundBuffer& b) { Block(b, 1600); }, 0.55 },
-        { "sfx_tock", [](SoundBuffer& b) { Block(b, 1050); }, 0.55 },
-        { "sfx_alert", Alert, 0.35 },
-        { "sfx_point_increase", PointIncrease, 0.55 },
-        { "sfx_yayyy", Cheer },
-        { "sfx_collect_1st_reward", FirstReward, 0.75 },
-        { "sfx_collect_2nd_reward", SecondReward, 0.85 },
+        { "sfx_click", Click, SOFT },
+        { "sfx_button", Button, SOFT },
+        { "sfx_select", Select, QUIET },
+        { "sfx_right_pair", RightPair, EVEN },
+        { "sfx_wrong_pair", WrongPair, QUIET },
+        { "sfx_popup_show", [](SoundBuffer& b) { Popup(b, true); }, QUIET },
+        { "sfx_popup_hide", [](SoundBuffer& b) { Popup(b, false); }, QUIET },
+        { "sfx_win", Win, BRIGHT },
+        { "sfx_lose", Lose, EVEN },
+        { "sfx_coin", Coin, QUIET },
+        { "sfx_rocket", Rocket, EVEN },
+        { "sfx_rocket_launch", RocketLaunch, EVEN },
+        { "sfx_explosion", Explosion, EVEN },
+        { "sfx_time", TimeBonus, QUIET },
+        { "sfx_lock", Lock, QUIET },
+        { "sfx_hint", Hint, EVEN },
+        { "sfx_shuffle", Shuffle, EVEN },
+        { "sfx_appear", Appear, SOFT },
+        { "sfx_whoosh", Whoosh, QUIET },
+        { "sfx_start", Start, EVEN },
+        { "sfx_crack", Crack, EVEN },
+        { "sfx_tick", [](SoundBuffer& b) { Block(b, 1600); }, QUIET },
+        { "sfx_tock", [](SoundBuffer& b) { Block(b, 1050); }, QUIET },
+        { "sfx_alert", Alert, EVEN },
+        { "sfx_point_increase", PointIncrease, QUIET },
+        { "sfx_yayyy", Cheer, EVEN },
+        { "sfx_collect_1st_reward", FirstReward, EVEN },
+        { "sfx_collect_2nd_reward", SecondReward, BRIGHT },
     };
 }
 

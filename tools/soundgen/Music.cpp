@@ -156,6 +156,6 @@ void Build(SoundBuffer& b)
 }
 } // namespace
 
-Recipe MainMusic() { return { "bgm_main", Build, 0.5, BARS * BAR }; }
+Recipe MainMusic() { return { "bgm_main", Build, -16, BARS * BAR }; }
 
 } // namespace soundgen

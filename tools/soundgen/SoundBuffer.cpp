@@ -113,15 +113,34 @@ void SoundBuffer::Add(const Noise& noise)
     }
 }
 
-void SoundBuffer::Normalize(double peak)
+double SoundBuffer::LoudestWindowDb(double seconds) const
 {
-    double loudest = 0;
+    auto size = static_cast<int64_t>(_samples.size());
+    int64_t window = std::clamp<int64_t>(ToIndex(seconds), 1, std::max<int64_t>(size, 1));
+    // A loop's window may straddle its end, as it does when the loop plays.
+    int64_t last = _wraps ? size : size - window + 1;
+    double sum = 0, loudest = 0;
+    auto at = [&](int64_t i) { return _samples[static_cast<size_t>(i % std::max<int64_t>(size, 1))]; };
+    for (int64_t i = 0; i < window && i < size; ++i)
+        sum += at(i) * at(i);
+    loudest = sum;
+    for (int64_t start = 1; start < last; ++start) {
+        sum += at(start + window - 1) * at(start + window - 1) - at(start - 1) * at(start - 1);
+        loudest = std::max(loudest, sum);
+    }
+    return 10 * std::log10(std::max(loudest / static_cast<double>(window), 1e-12));
+}
+
+void SoundBuffer::Normalize(double loudnessDb, double ceiling)
+{
+    double peak = 0;
     for (double s : _samples)
-        loudest = std::max(loudest, std::abs(s));
-    if (loudest <= 0)
+        peak = std::max(peak, std::abs(s));
+    if (peak <= 0)
         return;
+    double gain = std::min(std::pow(10.0, (loudnessDb - LoudestWindowDb(0.1)) / 20), ceiling / peak);
     for (double& s : _samples)
-        s *= peak / loudest;
+        s *= gain;
 }
 
 std::vector<int16_t> SoundBuffer::ToPcm() const

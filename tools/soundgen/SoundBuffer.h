@@ -53,8 +53,9 @@ public:
 
     void Add(const Tone& tone);
     void Add(const Noise& noise);
-    // Scales so the loudest sample sits at `peak`.
-    void Normalize(double peak);
+    // Scales so the loudest 100 ms reach `loudnessDb` (RMS), or less where the peak would pass `ceiling`.
+    void Normalize(double loudnessDb, double ceiling);
+    double LoudestWindowDb(double seconds) const;
     std::vector<int16_t> ToPcm() const;
     double Seconds() const { return static_cast<double>(_samples.size()) / RATE; }
     // Deterministic values in [0, 1) for recipes that scatter events.

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Headroom for the mixer, which adds effects on top of the music.
+constexpr double PEAK_CEILING = 0.9;
+
 // FNV-1a of the name: every sound gets its own noise, the same on every run.
 uint32_t SeedOf(const std::string& name)
 {
@@ -23,7 +26,7 @@ bool Write(const soundgen::Recipe& recipe, const std::filesystem::path& folder)
 {
     soundgen::SoundBuffer buffer(SeedOf(recipe.Name), recipe.LoopSeconds);
     recipe.Build(buffer);
-    buffer.Normalize(recipe.Peak);
+    buffer.Normalize(recipe.Loudness, PEAK_CEILING);
     auto file = folder / (recipe.Name + ".wav");
     if (soundgen::WriteWav(file, buffer.ToPcm(), soundgen::RATE))
         return true;
