@@ -1,21 +1,23 @@
 #pragma once
+#include "engine/Subscription.h"
+#include "engine/Transform.h"
+#include "engine/anim/Sequence.h"
+#include "engine/anim/Tween.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/ui/MyGuiScene.h"
 #include "game/GameEnums.h"
 #include "game/GameSaveModel.h"
 #include "game/ItemButton.h"
+#include "game/LevelModel.h"
 #include "game/MyPoint.h"
 #include "game/ResultModel.h"
 #include "game/RocketView.h"
 
-#include "engine/Subscription.h"
-#include "engine/anim/Sequence.h"
-
 #include <array>
-#include <glm/glm.hpp>
 #include <cstdint>
-#include <functional>
+#include <glm/glm.hpp>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,7 +30,6 @@ class MyGuiPopup;
 namespace engine {
 class Template;
 class Text;
-class Transform;
 } // namespace engine
 
 namespace Tandeo {
@@ -46,6 +47,17 @@ public:
     static inline int ClassicStartLevel = 1;
     static inline int SurvivalStartLevel = 1;
 
+    static constexpr float LOAD_DELAY = 0.25f;
+    static constexpr float REMOVAL_DELAY = 0.2f;
+    static constexpr float MOVE_DELAY = 0.1f;
+    static constexpr float SCALE_OUT_TIME = 0.1f;
+    static constexpr float UNLOCK_TIME = 0.4f;
+    static constexpr float EXPLOSION_TIME = 0.5f;
+    // The banner's whole run: in, hold while the level text settles, out.
+    static constexpr float START_EFFECT_TIME = 2.0f;
+    // Idle seconds at which a board with locks points at a locked pair while the lock rules are new.
+    static constexpr int LOCK_HINT_SECONDS[] = { 7, 13 };
+
     using MyGuiScene::MyGuiScene;
 
     void OnGuiInit() override;
@@ -58,39 +70,86 @@ public:
 
     // For the player's own view of the level and for tests that drive it.
     BoardView* Board() const { return _boardView.Get(); }
+    ProgressTimerView* Timer() const;
     bool IsStarted() const { return _isStarted; }
     bool IsPlayable() const { return _isPlayable; }
     bool IsProcessing() const { return _isProcessing; }
-    int ClassicLevel() const { return _classicLevel; }
-    int ActionScore() const { return _actionScore; }
+    EGameMode Mode() const { return _gameSaveModel.Mode; }
+    int ClassicLevel() const;
+    int SurvivalLevel() const;
+    int ChallengeLevel() const;
+    // The level of the mode being played.
+    int Level() const;
+    int ActionScore() const;
+    float HintTime() const { return _hintTime; }
+    float HintRequiredTime() const { return _hintRequiredTime; }
     // The result of the last won level, until the next level is built.
     const std::optional<ResultModel>& VictoryResult() const { return _victoryResult; }
     // Builds the next level of the run, as the result popup's next button does.
     void PlayNextLevel();
+    // Plays the level again from its start, as the pause popup's restart and the result popup's retry do:
+    // the classic level being played, the start of the survival run, the profile's challenge level.
+    void RestartLevel();
 
 private:
     // Levels, score and view state before a level; `isNeedReload` when the saved game is about to resume.
     void _Restart(bool isNeedReload);
     void _LoadGame();
+    // The level the mode plays next, with the countdown and the play record it starts; none when the
+    // challenge table has no level to play.
+    std::optional<LevelModel> _PrepareLevel();
     // The mode's saved game when it is one that can be resumed; an impossible one is cleared.
-    std::optional<GameSaveModel> _LoadSavedGame();
+    std::optional<GameSaveModel> _LoadSavedGame(EGameMode mode);
+    // The first interstitial of the run may come sooner the further the player is.
+    void _PaceFirstInterstitial();
+    // What every new or resumed level starts from.
+    void _BeginBuild();
     void _ReloadGame();
     void _LoadLevel();
+    void _LoadStartEffect();
+    void _PlayStartEffect(std::function<void()> onComplete);
+    // The rules the player has not yet been shown, then `onComplete`.
+    void _ShowRulePopups(std::function<void()> onComplete);
     void _StartLevel();
+    // The first level of a survival run, and every classic or challenge level: each starts its own countdown.
+    bool _IsRunStart() const;
     void _ClearPlayState();
     void _SaveGame();
+    void _UpdateHint(float deltaTime);
+    void _ShowHint(PieceView* first, PieceView* second);
+    void _StartBackgroundEffects(bool isOnlyStopped);
+    void _StopBackgroundEffects();
     void _OnClickPiece(const engine::PointerEventData& eventData);
     void _AcceptPair(PieceView* first, PieceView* second, const std::vector<MyPoint>& points);
     void _RemovePair(PieceView* first, PieceView* second);
     void _CheckAndRemovePairView(PieceView* first, PieceView* second, std::function<void()> onComplete);
     // After a removal or a crack: the level is won when no removable pair is left, else the board moves.
     void _AfterPair(float moveDelay);
+    void _ShowPieceExplosion(PieceView* pieceView);
+    void _PlaySpecialPairEffect(PieceView* first, PieceView* second);
+    // Stops the special-pair effects of the level and returns their objects to the pool.
+    void _KillEffects();
     void _AddScore(int score);
+    void _SetClassicLevel(int level);
+    void _SetSurvivalLevel(int level);
+    void _SetChallengeLevel(int level);
+    void _SetActionScore(int score);
     void _OnVictory();
     void _OnDefeat();
-    // Runs `action` later unless the level it was meant for has been left or rebuilt.
+    // Run `action` later unless the level it was meant for has been left or rebuilt.
     void _Later(float seconds, std::function<void()> action);
+    void _LaterFrames(int frames, std::function<void()> action);
+    std::function<void()> _ForThisLevel(std::function<void()> action);
 
+    // Tops the three item buttons up as a later level of a survival run starts.
+    void _RefillItemButtons();
+    engine::Handle<engine::Transform> _trfBotLeft;
+    engine::Handle<engine::Transform> _trfTopRight;
+    engine::Handle<engine::Transform> _trfBackgroundEffect1;
+    engine::Handle<engine::Transform> _trfBackgroundEffect2;
+    engine::Handle<engine::Transform> _trfBackgroundEffect3;
+    engine::Handle<engine::Transform> _trfStartBackground;
+    engine::Handle<engine::Text> _txtStartLevel;
     engine::Handle<engine::Text> _txtLevel;
     engine::Handle<MyClasses::UI::MyGuiButton> _btnPause;
     engine::Handle<ActionView> _actionView;
@@ -103,8 +162,20 @@ private:
     bool _isPlayable { false };
     bool _isProcessing { false };
     bool _isFindG2Target { false };
-    int _classicLevel { 1 };
-    int _actionScore { 0 };
+    // Levels and score are never held in plain form while a level runs.
+    int _encryptedClassicLevel { 0 };
+    int _encryptedSurvivalLevel { 0 };
+    int _encryptedChallengeLevel { 0 };
+    int _encryptedActionScore { 0 };
+    int _loadRewardedAdId { 0 };
+    int _loadIntertitialAdId { 0 };
+    int _loadAppOpenAdId { 0 };
+    float _hintTime { 0 };
+    float _hintRequiredTime { 0 };
+    engine::Tween _tweenerBackgroundEffect1;
+    engine::Tween _tweenerBackgroundEffect2;
+    engine::Tween _tweenerBackgroundEffect3;
+    std::vector<engine::Tween> _effectTweens;
     std::optional<ResultModel> _victoryResult;
     // Grows with every level built and every exit, so that delayed work of an earlier level is dropped.
     uint32_t _generation { 0 };
@@ -155,11 +226,7 @@ private:
     void _ShowRocketExplosion(PieceView* target);
     // In the screen root's space, where the rockets fly.
     glm::vec3 _PositionOf(const engine::Transform* transform) const;
-    // A tween completion that does nothing once its level has been left or rebuilt.
-    std::function<void()> _ForThisLevel(std::function<void()> action);
 
-    engine::Handle<engine::Transform> _trfBotLeft;
-    engine::Handle<engine::Transform> _trfTopRight;
     engine::Handle<ItemButton> _btnHourglass;
     engine::Handle<ItemButton> _btnRocketB1;
     engine::Handle<ItemButton> _btnRocketG2;
@@ -221,9 +288,6 @@ private:
     // The generation whose defeat has run: a level is lost once.
     std::optional<uint32_t> _defeatGeneration;
     std::optional<uint32_t> _wonGeneration;
-    int _loadRewardedAdId { 0 };
-    int _loadIntertitialAdId { 0 };
-    int _loadAppOpenAdId { 0 };
     // Pause and the back key (GameScenePause.cpp).
     void _InitPause();
     void _OnClickPause(const engine::PointerEventData& eventData);

@@ -35,8 +35,6 @@ namespace {
 constexpr int SOUND_DELAY_FRAME = 2;
 constexpr double INDICATOR_MIN_LIVE_TIME = 0.15;
 
-EGameMode Mode() { return DataManager::Instance().GameMode; }
-
 std::string LoadKey(const std::string& key)
 {
     auto* localization = MyClasses::MyLocalizationManager::Instance();
@@ -81,21 +79,21 @@ bool IsFullScreenAdLoaded()
 
 } // namespace
 
-// Survival and challenge levels live in the saved record until the screen keeps them itself.
-int GameScene::_ModeLevel() const { return Mode() == EGameMode::Classic ? _classicLevel : _gameSaveModel.Level; }
+int GameScene::_ModeLevel() const { return Level(); }
 
 void GameScene::_SetModeLevel(int level)
 {
-    if (Mode() == EGameMode::Classic)
-        _classicLevel = level;
-    else
-        _gameSaveModel.Level = level;
+    switch (Mode()) {
+    case EGameMode::Survival: return _SetSurvivalLevel(level);
+    case EGameMode::Challenge: return _SetChallengeLevel(level);
+    default: return _SetClassicLevel(level);
+    }
 }
 
 ResultModel GameScene::_GetResult(bool isWin) const
 {
     const auto [hourglass, rocketB1, rocketG2] = _ItemQuantities();
-    return DataManager::GetResult(Mode(), isWin, _actionScore, _progressTimerView ? _progressTimerView->RemainingSecond() : 0,
+    return DataManager::GetResult(Mode(), isWin, ActionScore(), _progressTimerView ? _progressTimerView->RemainingSecond() : 0,
         hourglass, rocketB1, rocketG2);
 }
 
@@ -103,7 +101,7 @@ void GameScene::PlayNextLevel()
 {
     if (!_victoryResult)
         return;
-    _actionScore = 0;
+    _SetActionScore(0);
     _AddScore(0);
     _LoadGame();
 }
@@ -150,7 +148,7 @@ void GameScene::_OnVictory()
         break;
     case EGameMode::Challenge:
         _victoryResult = _GetResult(true);
-        profile.RecordVictory(mode, _classicLevel, SurvivalStartLevel);
+        profile.RecordVictory(mode, ClassicLevel(), SurvivalStartLevel);
         continuation = [this, result = *_victoryResult] {
             _ShowChallengeReward([this, result] {
                 _ShowResult(
@@ -570,7 +568,7 @@ void GameScene::_Defeat()
     profile.SaveGame(mode, std::nullopt);
     // A retry replays the lost level; in survival it starts a new run there.
     if (mode == EGameMode::Classic)
-        ClassicStartLevel = _classicLevel;
+        ClassicStartLevel = ClassicLevel();
     if (mode == EGameMode::Survival)
         SurvivalStartLevel = _ModeLevel();
     _ShowEndInterstitial(

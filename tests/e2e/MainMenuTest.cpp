@@ -41,6 +41,9 @@ protected:
         ASSERT_NE(Display, nullptr);
         Tandeo::GameScene::ClassicStartLevel = 1;
         Tandeo::GameScene::SurvivalStartLevel = 1;
+        // The rules have been read: a level starts without waiting for their popup.
+        ProfileManager::Instance().SetShowNormalRulePopup(0);
+        ProfileManager::Instance().SetShowLockRulePopup(0);
     }
 
     void TearDown() override
