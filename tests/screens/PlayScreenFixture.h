@@ -29,7 +29,9 @@ protected:
     {
         CloudTest::SetUp();
         engine::Clock::SetSource([this] { return NowMs; });
-        Display = engine::Display::CreateHeadless(1920, 1080);
+        const glm::ivec2 size = DisplaySize();
+        engine::Screen::SetSize(size.x, size.y);
+        Display = engine::Display::CreateHeadless(size.x, size.y);
         ASSERT_NE(Display, nullptr);
         auto ads = std::make_unique<platform::ScriptedAdsService>();
         AdsService = ads.get();
@@ -54,6 +56,8 @@ protected:
         Display.reset();
     }
 
+    // A phone's 16:9 unless a fixture says otherwise.
+    virtual glm::ivec2 DisplaySize() const { return { 1920, 1080 }; }
     // What the remote configuration serves; offline unless a fixture says otherwise.
     virtual Remote::Script RemoteScript() const { return Offline(); }
 
