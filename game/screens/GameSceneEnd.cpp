@@ -186,12 +186,9 @@ void GameScene::_ShowChallengeReward(std::function<void()> resultStep)
     _FillRewardPopup(*popup, static_cast<ETreasure>(treasure));
 }
 
-// The treasure popup is filled with the box and its rewards once its class is part of the game.
-void GameScene::_FillRewardPopup(MyClasses::UI::MyGuiPopup& popup, ETreasure treasure)
-{
-    (void)popup;
-    (void)DataManager::GetRewards(treasure);
-}
+// The treasure popup's class comes with the reward screens; until it is part of the game its copy shows no
+// box, and closing it still leads on to the result.
+void GameScene::_FillRewardPopup(MyClasses::UI::MyGuiPopup&, ETreasure) { }
 
 void GameScene::_ShowEndInterstitial(std::function<void()> continuation, bool isWin)
 {

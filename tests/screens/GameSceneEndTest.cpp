@@ -274,3 +274,34 @@ TEST_F(GameSceneEndTest, ALaterSurvivalLevelOffersTimeAsItStarts)
         Step(60);
     }
 }
+
+// A player past level 4 sees an interstitial before the result of a lost level; it holds the result back
+// long enough to hear that a video that failed to open gave the music back.
+TEST_F(GameSceneEndTest, AFailedVideoGivesTheMusicBackAndAnInterstitialPrecedesTheResult)
+{
+    ProfileManager::Instance().SetClassicLevel(6);
+    AdsService->ScriptShows(AdKind::Rewarded, { Show::FailsToOpen });
+    AdsService->ScriptShows(AdKind::Interstitial, { Show::StaysOpen });
+    ASSERT_NO_FATAL_FAILURE(EnterLevelAboutToTimeOut());
+    auto* sound = MyClasses::MySoundManager::Instance();
+    sound->PlayBGM("Sounds/bgm_main");
+    auto* dialog = WaitForPopup<MyGuiPopup2Buttons>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(sound->IsPlayingBGM());
+    Tap(dialog->ButtonRight()->GetGameObject());
+    bool isPaused = false;
+    ASSERT_TRUE(StepUntil([&] {
+        isPaused = isPaused || !sound->IsPlayingBGM();
+        return isPaused && sound->IsPlayingBGM();
+    })) << "the video paused the music and its failure gave it back";
+    EXPECT_TRUE(HasEvent("ad_v_end_time_fail"));
+    ASSERT_TRUE(StepUntil([this] {
+        const auto calls = AdsService->Calls();
+        return std::find(calls.begin(), calls.end(), "Interstitial.Show") != calls.end();
+    }));
+    Step(30);
+    EXPECT_EQ(dynamic_cast<ResultPopup*>(Manager()->CurrentPopup()), nullptr) << "the result waits for the interstitial";
+    ASSERT_TRUE(AdsService->CloseShow(AdKind::Interstitial, false));
+    EXPECT_NE(WaitForResult(), nullptr);
+    EXPECT_EQ(ProfileManager::Instance().ClassicCurrentDefeatStreak(), 1);
+}
