@@ -1,6 +1,7 @@
 // Start to first content: the game (start_game) against an empty SDL program (start_empty), launched
 // in turn within each iteration so that both see the same machine, headless (dummy video and audio).
 // Each time runs from the launch to the program's "ready" line, after its first frame is presented.
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -19,8 +20,8 @@ namespace {
 
 std::filesystem::path sHere;
 
-// Seconds until the program says "ready"; none when it fails.
-std::optional<double> TimeToReady(const std::filesystem::path& program, const std::vector<std::string>& args)
+// Seconds until the program says "ready"; none when it fails. `output`, when given, gets all it wrote.
+std::optional<double> TimeToReady(const std::filesystem::path& program, const std::vector<std::string>& args, std::string* output = nullptr)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -49,6 +50,10 @@ std::optional<double> TimeToReady(const std::filesystem::path& program, const st
             seen.append(buffer, static_cast<size_t>(n));
         if (seen.find("ready") != std::string::npos)
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        while (output && (n = read(out[0], buffer, sizeof buffer)) > 0)
+            seen.append(buffer, static_cast<size_t>(n));
+        if (output)
+            *output = seen;
         int status = 0;
         waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -58,19 +63,21 @@ std::optional<double> TimeToReady(const std::filesystem::path& program, const st
     return seconds;
 }
 
-void BM_StartToFirstContent(benchmark::State& state)
+// The game program against the empty one, each started in turn; `program` is start_game (first content)
+// or start_menu (first frame in which the main menu takes taps).
+void CompareStarts(benchmark::State& state, const char* program)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto data = std::filesystem::temp_directory_path() / "tandeo-start-bench";
     std::filesystem::remove_all(data);
     // Started once before timing, so that each timed start is an ordinary one rather than the first.
-    if (!TimeToReady(sHere / "start_game", { data.string() }))
+    if (!TimeToReady(sHere / program, { data.string() }))
         state.SkipWithError("the game did not start");
     double empty = 0, game = 0;
     for (auto _ : state) {
         auto e = TimeToReady(sHere / "start_empty", {});
-        auto g = TimeToReady(sHere / "start_game", { data.string() });
+        auto g = TimeToReady(sHere / program, { data.string() });
         if (!e || !g) {
             state.SkipWithError("a program did not start");
             break;
@@ -85,7 +92,36 @@ void BM_StartToFirstContent(benchmark::State& state)
     state.counters["game_ms"] = game / n * 1000.0;
     state.counters["ratio"] = empty > 0 ? game / empty : 0;
 }
+
+void BM_StartToFirstContent(benchmark::State& state) { CompareStarts(state, "start_game"); }
 BENCHMARK(BM_StartToFirstContent)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_StartToInteractiveMainMenu(benchmark::State& state) { CompareStarts(state, "start_menu"); }
+BENCHMARK(BM_StartToInteractiveMainMenu)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Peak resident memory of a run from start through the main menu, a level of the play screen and back.
+void BM_MenuPlayMenuPeakMemory(benchmark::State& state)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto data = std::filesystem::temp_directory_path() / "tandeo-memory-bench";
+    double peakKb = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(data);
+        std::string output;
+        auto seconds = TimeToReady(sHere / "start_menu", { data.string(), "round-trip" }, &output);
+        const auto at = output.find("peak_kb ");
+        if (!seconds || at == std::string::npos) {
+            state.SkipWithError("the round trip did not finish");
+            break;
+        }
+        peakKb = std::max(peakKb, std::stod(output.substr(at + 8)));
+        state.SetIterationTime(*seconds);
+    }
+    std::filesystem::remove_all(data);
+    state.counters["peak_mb"] = peakKb / 1024.0;
+}
+BENCHMARK(BM_MenuPlayMenuPeakMemory)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -18,6 +18,8 @@ public:
     // The back key reaches the topmost overlay first, before any screen or popup; true keeps it from
     // the overlays below and from the game.
     virtual bool OnBackKey() { return IsFullScreen(); }
+    // While one that says so is up (a full-screen ad), every sound of the game holds where it is.
+    virtual bool PausesAudio() const { return false; }
     // This frame's pointer events, in screen pixels with the origin at the bottom left.
     virtual void OnPointer(const PointerInput&) { }
     // Once a frame before drawing, in unscaled seconds: overlays run while game time stands still.

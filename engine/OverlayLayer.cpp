@@ -6,10 +6,13 @@
 #include "engine/Overlay.h"
 #include "engine/OverlayPainter.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/events/EventSystem.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace engine {
@@ -36,7 +39,21 @@ std::vector<std::shared_ptr<Overlay>> Live()
     return live;
 }
 
-void RefreshSuspension() { Time::SetSuspended(OverlayLayer::AnyFullScreen()); }
+// Whether the layer holds the sound; it lets go only of a pause it made.
+bool sPausedAudio = false;
+
+void RefreshSuspension()
+{
+    Time::SetSuspended(OverlayLayer::AnyFullScreen());
+    const bool pause = std::any_of(Up().begin(), Up().end(), [](const std::weak_ptr<Overlay>& o) {
+        auto held = o.lock();
+        return held && held->PausesAudio();
+    });
+    if (pause == sPausedAudio)
+        return;
+    sPausedAudio = pause;
+    AudioSystem::SetPaused(pause);
+}
 
 void OfferBackKey(const std::vector<std::shared_ptr<Overlay>>& live)
 {
@@ -49,13 +66,42 @@ void OfferBackKey(const std::vector<std::shared_ptr<Overlay>>& live)
         }
 }
 
+// The overlay each held pointer was pressed on. A release reaches only the overlay that heard its press:
+// one whose press went to the game, or to an overlay since covered, is no click on what is on top now.
+std::map<int, std::weak_ptr<Overlay>>& PressedOn()
+{
+    static std::map<int, std::weak_ptr<Overlay>> pressed;
+    return pressed;
+}
+
+bool IsHeardBy(const PointerInput& e, const std::shared_ptr<Overlay>& overlay)
+{
+    auto& pressed = PressedOn();
+    if (e.Type == PointerInput::Kind::Down)
+        pressed[e.PointerId] = overlay;
+    if (e.Type != PointerInput::Kind::Up)
+        return true;
+    auto it = pressed.find(e.PointerId);
+    if (it == pressed.end()) {
+        // Pressed on the game, which will not hear the release either: its press ends without a click.
+        EventSystem::Current().CancelPress(e.PointerId);
+        return false;
+    }
+    const bool heard = it->second.lock() == overlay;
+    pressed.erase(it);
+    return heard;
+}
+
 void GivePointers(const std::vector<std::shared_ptr<Overlay>>& live)
 {
     auto top = std::find_if(live.rbegin(), live.rend(), [](auto& o) { return o->IsFullScreen(); });
-    if (top == live.rend())
+    if (top == live.rend()) {
+        // Pointers pressed from here on are the game's.
+        PressedOn().clear();
         return;
+    }
     for (auto& e : Input::TakePointerEvents())
-        if (OverlayLayer::IsShowing(**top))
+        if (OverlayLayer::IsShowing(**top) && IsHeardBy(e, *top))
             (*top)->OnPointer(e);
 }
 
@@ -67,8 +113,10 @@ void TakeInput()
     if (!live.empty() || sDrewLastFrame)
         Renderer::RedrawNextFrame();
     sDrewLastFrame = !live.empty();
-    if (live.empty())
+    if (live.empty()) {
+        PressedOn().clear();
         return;
+    }
     OfferBackKey(live);
     GivePointers(live);
     RefreshSuspension();
@@ -94,7 +142,9 @@ void Draw()
     App::AddSystemHook(EngineSystem::OverlayDrawing, &Draw);
     App::AddShutdownHook([] {
         Up().clear();
+        PressedOn().clear();
         sDrewLastFrame = false;
+        sPausedAudio = false;
         OverlayPainter::Clear();
     });
     return true;

@@ -104,6 +104,12 @@ private:
     bool _hidden { false };
 };
 
+// A full-screen ad has the sound to itself.
+class AdCard : public DialogOverlay {
+public:
+    bool PausesAudio() const override { return true; }
+};
+
 class DesktopAd : public FullScreenAd {
 public:
     DesktopAd(std::shared_ptr<DelayedCalls> later, AdKind kind, DesktopAdsService::KindBehaviour behaviour, std::string unitId)
@@ -144,7 +150,7 @@ public:
 private:
     std::shared_ptr<DialogOverlay> MakeCard()
     {
-        auto card = std::make_shared<DialogOverlay>();
+        auto card = std::make_shared<AdCard>();
         card->Title = "Test ad";
         card->OnBack = [this] { Close(); };
         switch (_kind) {

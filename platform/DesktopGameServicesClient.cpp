@@ -3,6 +3,8 @@
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/OverlayLayer.h"
+#include "platform/GameServicesOverlay.h"
 #include "platform/ServiceBehaviour.h"
 
 #include <algorithm>
@@ -114,16 +116,38 @@ void DesktopGameServicesClient::LoadAchievements(OnAchievements onLoaded)
     engine::Dispatch([onLoaded = std::move(onLoaded), list = std::move(list)] { onLoaded(list); });
 }
 
+void DesktopGameServicesClient::_Present(const char* operation, std::string title, std::vector<std::string> lines, std::string emptyText)
+{
+    if (!_signedIn) {
+        engine::Log::Warning(std::string(LOG_CLASS) + operation + "(): nobody is signed in");
+        return;
+    }
+    if (_screen)
+        engine::OverlayLayer::Hide(*_screen);
+    _screen = std::make_shared<GameServicesOverlay>(std::move(title), std::move(lines), std::move(emptyText));
+    engine::OverlayLayer::Show(_screen);
+}
+
 void DesktopGameServicesClient::ShowAchievements()
 {
-    engine::Log::Info(std::string(LOG_CLASS) + "ShowAchievements(): " + std::to_string(_achievements.size()) + " achievements in \""
-        + (_folder / STATE_FILE).string() + "\"");
+    std::vector<std::string> lines;
+    size_t unlocked = 0;
+    for (const auto& [id, state] : _achievements) {
+        unlocked += state.Completed ? 1 : 0;
+        lines.push_back((state.Completed ? std::string("Unlocked: ") : std::to_string(state.Steps) + " steps: ") + id);
+    }
+    _Present("ShowAchievements", "Achievements, " + std::to_string(unlocked) + " unlocked", std::move(lines), "No achievements yet.");
 }
 
 void DesktopGameServicesClient::ShowLeaderboards(const std::string& leaderboardId)
 {
-    engine::Log::Info(std::string(LOG_CLASS) + "ShowLeaderboards(): " + (leaderboardId.empty() ? std::string("all") : leaderboardId) + " in \""
-        + (_folder / STATE_FILE).string() + "\"");
+    std::vector<std::string> lines;
+    for (const auto& [id, score] : _leaderboards)
+        if (leaderboardId.empty() || id == leaderboardId)
+            lines.push_back(id + ": " + std::to_string(score));
+    if (lines.empty() && !leaderboardId.empty())
+        lines.push_back(leaderboardId + ": no score yet");
+    _Present("ShowLeaderboards", leaderboardId.empty() ? "Leaderboards" : "Leaderboard", std::move(lines), "No scores yet.");
 }
 
 void DesktopGameServicesClient::ReportScore(int64_t score, const std::string& leaderboardId, OnResult onResult)

@@ -600,6 +600,12 @@ bool MyAdsManager::IsAppOpenAdLoaded() const
     return _appOpenAd && Now() - _lastAppOpenRequestTimestamp < APP_OPEN_LIFETIME_MILLISECOND;
 }
 
+bool MyAdsManager::IsFullScreenAdShowing() const
+{
+    return _isShowingInterstitial || _interstitialClosedDelayFrameCallback > 0 || _isShowingRewarded
+        || _rewardedFailedToOpenDelayFrameCallback > 0 || _rewardedClosedDelayFrameCallback > 0 || IsAppOpenAdShowing();
+}
+
 void MyAdsManager::ShowAppOpenAd(Action onShowCallback, Action onFailedToShowCallback, Action onRecordImpressionCallback, Action onClosedCallback)
 {
     // Shown once: a second show would only fail the one on its way up.

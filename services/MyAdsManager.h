@@ -116,6 +116,9 @@ public:
     bool IsAppOpenAdShowing() const { return _appOpenAd && _isShowingAppOpen; }
     void ShowAppOpenAd(Action onShowCallback, Action onFailedToShowCallback, Action onRecordImpressionCallback, Action onClosedCallback);
 
+    // An interstitial, rewarded or app-open ad is on screen, or its end has yet to reach its callbacks.
+    bool IsFullScreenAdShowing() const;
+
 protected:
     void Update() override;
 

@@ -85,8 +85,7 @@ void AudioSource::Pause()
         return;
     _pausedAt = Position();
     _state = State::Paused;
-    if (_channel >= 0)
-        MixerLibrary::Get()->Pause(_channel);
+    AudioSystem::PauseChannel(_channel);
 }
 
 void AudioSource::UnPause()
@@ -95,8 +94,7 @@ void AudioSource::UnPause()
         return;
     _state = State::Playing;
     _startedAt = AudioSystem::Now() - _pausedAt;
-    if (_channel >= 0)
-        MixerLibrary::Get()->Resume(_channel);
+    AudioSystem::ResumeChannel(_channel);
     Advance();
 }
 
@@ -149,7 +147,9 @@ void AudioSource::Advance()
     if (_state != State::Playing || Position() < 0)
         return;
     if (!_mixerStarted) {
-        StartMixer();
+        // A play asked for while every sound holds reaches the mixer once they go on.
+        if (!AudioSystem::Paused())
+            StartMixer();
     } else if (_loop && !_mixerLooping && _channel >= 0 && !MixerLibrary::Get()->Playing(_channel)) {
         // Looping was switched on after a single pass had been handed to the mixer.
         _mixerLooping = MixerLibrary::Get()->PlayChannelTimed(_channel, _clip->Chunk(), -1, -1) >= 0;

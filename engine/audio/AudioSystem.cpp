@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -20,6 +21,10 @@ struct AudioState {
     float Volume { 1.0f };
     std::vector<bool> Held;
     std::vector<AudioSource*> Sources;
+    bool Paused { false };
+    double PausedAt { 0 }; // unscaled time at which the pause began
+    double PausedFor { 0 }; // unscaled seconds spent paused before it
+    std::vector<int> PausedChannels; // what the pause holds, to be resumed with it
 };
 
 AudioState& S()
@@ -32,6 +37,13 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 const bool sHooked = [] {
     App::AddSystemHook(EngineSystem::Audio, &AudioSystem::Poll);
+    // The clock starts again from 0 with the next session.
+    App::AddShutdownHook([] {
+        auto& s = S();
+        s.Paused = false;
+        s.PausedAt = s.PausedFor = 0;
+        s.PausedChannels.clear();
+    });
     return true;
 }();
 } // namespace
@@ -81,6 +93,7 @@ void AudioSystem::Close()
     for (auto* source : s.Sources)
         source->DropChannel();
     s.Held.clear();
+    s.PausedChannels.clear();
     s.Status = Device::Unopened;
 }
 
@@ -129,7 +142,57 @@ void AudioSystem::SetChannelVolume(int channel, float volume)
         MixerLibrary::Get()->Volume(channel, MixerVolume(volume));
 }
 
-double AudioSystem::Now() { return Time::UnscaledSeconds(); }
+void AudioSystem::SetPaused(bool paused)
+{
+    auto& s = S();
+    if (s.Paused == paused)
+        return;
+    if (paused) {
+        s.PausedAt = Time::UnscaledSeconds();
+        s.Paused = true;
+        if (!HasDevice())
+            return;
+        // Tails of finished plays too: their channels are not handed out again while paused.
+        const MixerLibrary* mix = MixerLibrary::Get();
+        for (int channel = 0; channel < ChannelCount(); ++channel)
+            if (mix->Playing(channel) && !mix->Paused(channel)) {
+                mix->Pause(channel);
+                s.PausedChannels.push_back(channel);
+            }
+        return;
+    }
+    s.PausedFor += Time::UnscaledSeconds() - s.PausedAt;
+    s.Paused = false;
+    for (int channel : std::exchange(s.PausedChannels, {}))
+        if (HasDevice())
+            MixerLibrary::Get()->Resume(channel);
+}
+
+bool AudioSystem::Paused() { return S().Paused; }
+
+void AudioSystem::PauseChannel(int channel)
+{
+    if (channel < 0 || !HasDevice())
+        return;
+    MixerLibrary::Get()->Pause(channel);
+    std::erase(S().PausedChannels, channel);
+}
+
+void AudioSystem::ResumeChannel(int channel)
+{
+    if (channel < 0 || !HasDevice())
+        return;
+    if (S().Paused)
+        S().PausedChannels.push_back(channel);
+    else
+        MixerLibrary::Get()->Resume(channel);
+}
+
+double AudioSystem::Now()
+{
+    const auto& s = S();
+    return (s.Paused ? s.PausedAt : Time::UnscaledSeconds()) - s.PausedFor;
+}
 
 void AudioSystem::Register(AudioSource* source) { S().Sources.push_back(source); }
 

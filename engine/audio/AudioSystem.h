@@ -30,7 +30,13 @@ public:
     static void ReleaseChannel(int channel, bool halt);
     static int ChannelCount();
 
-    // Seconds on the clock sources play by.
+    // While paused (a full-screen ad is up) every sound holds: what plays is paused in the mixer, the clock
+    // sources play by stands still, and a play started meanwhile waits. Resuming carries on from there;
+    // a source paused on its own stays paused.
+    static void SetPaused(bool paused);
+    static bool Paused();
+
+    // Seconds on the clock sources play by: unscaled time, less the time spent paused.
     static double Now();
     // Once per frame, from the app's frame: finishes plays whose time is up, starts delayed ones.
     static void Poll();
@@ -40,6 +46,9 @@ private:
     static void Register(AudioSource* source);
     static void Unregister(AudioSource* source);
     static void SetChannelVolume(int channel, float volume);
+    // A source's own pause and resume of its channel, kept apart from the pause of every sound.
+    static void PauseChannel(int channel);
+    static void ResumeChannel(int channel);
 };
 
 } // namespace engine

@@ -61,6 +61,7 @@ void GameScene::OnGuiInit()
     _lineView = Find<MyClasses::UI::MyGuiLine>(root, "Line");
     if (!_boardView || !_actionView || !_progressTimerView || !_lineView)
         engine::Log::Error("[GameScene] The play-screen template lacks the board, the bar, the score view or the line");
+    _InitItems();
 }
 
 void GameScene::OnGuiEnter()
@@ -69,6 +70,7 @@ void GameScene::OnGuiEnter()
     // Whatever the previous visit left (a pause then quit) must not accept taps before a level exists.
     _ClearPlayState();
     ++_generation;
+    _ListenItems();
     // The start banner is not played yet; it must not cover the board meanwhile.
     if (auto* start = MyClasses::MyUtilities::FindObject(mRootObject.Get(), "Start"))
         start->SetActive(false);
@@ -141,6 +143,7 @@ void GameScene::OnGuiUpdate(float deltaTime)
     }
     if (_actionView->ComboTime > 0)
         _actionView->SetComboTime(_actionView->ComboTime - deltaTime);
+    _UpdateRocketG2Paths(deltaTime);
 }
 
 void GameScene::OnGuiExit()
@@ -149,6 +152,7 @@ void GameScene::OnGuiExit()
     _StopAdChains();
     ++_generation;
     _ClearPlayState();
+    _UnlistenItems();
     if (_boardView)
         _boardView->Clear();
 }
@@ -158,6 +162,7 @@ void GameScene::_Restart(bool isNeedReload)
     const bool isSavedClassic = isNeedReload && _gameSaveModel.Mode == EGameMode::Classic;
     _classicLevel = isSavedClassic ? _gameSaveModel.Level : ClassicStartLevel;
     _actionScore = isNeedReload ? _gameSaveModel.Score : 0;
+    _LoadItems(isNeedReload);
     if (_actionView)
         _actionView->Reset();
     _AddScore(0);
@@ -171,6 +176,7 @@ void GameScene::_ClearPlayState()
         selected->SetIsSelect(false);
     _selectedPieceView = nullptr;
     _isStarted = _isPlayable = _isProcessing = _isFindG2Target = false;
+    _KillRockets();
     if (_progressTimerView)
         _progressTimerView->SetIsCountdown(false);
     if (_lineView)
@@ -254,8 +260,10 @@ void GameScene::_OnClickPiece(const engine::PointerEventData& eventData)
     if (!tapped)
         return;
     PlaySound(DataManager::SFX_SELECT);
-    if (_isFindG2Target)
+    if (_isFindG2Target) {
+        _OnClickRocketG2Target(tapped);
         return;
+    }
     auto* first = _selectedPieceView.Get();
     if (first && IsMatch(*first, *tapped) && (first->Row() != tapped->Row() || first->Col() != tapped->Col())) {
         const std::vector<MyPoint> points = _boardView->GetConnectPoints(first->Row(), first->Col(), tapped->Row(), tapped->Col());
@@ -309,7 +317,11 @@ void GameScene::_RemovePair(PieceView* first, PieceView* second)
     _actionView->SetCombo(_actionView->Combo + 1);
     _actionView->SetComboTime(DataManager::COMBO_TIME);
     _AddScore(DataManager::SCORE_FOR_A_RIGHT_PAIR * std::min(std::max(_actionView->Combo, 1), DataManager::COMBO_MAX_MULTI));
-    _CheckAndRemovePairView(first, second, [this] { _AfterPair(MOVE_DELAY); });
+    auto afterRemoval = [this] { _AfterPair(MOVE_DELAY); };
+    if (first->Id() == PieceIds::ROCKET_PIECE)
+        _FirePieceViewByRocketPiece(first, second, afterRemoval);
+    else
+        _CheckAndRemovePairView(first, second, afterRemoval);
 }
 
 void GameScene::_CheckAndRemovePairView(PieceView* first, PieceView* second, std::function<void()> onComplete)

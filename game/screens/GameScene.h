@@ -3,11 +3,19 @@
 #include "framework/ui/MyGuiScene.h"
 #include "game/GameEnums.h"
 #include "game/GameSaveModel.h"
+#include "game/ItemButton.h"
 #include "game/MyPoint.h"
 #include "game/ResultModel.h"
+#include "game/RocketView.h"
 
+#include "engine/Subscription.h"
+#include "engine/anim/Sequence.h"
+
+#include <array>
+#include <glm/glm.hpp>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,8 +26,10 @@ class MyGuiPopup;
 } // namespace MyClasses::UI
 
 namespace engine {
+class Template;
 class Text;
-}
+class Transform;
+} // namespace engine
 
 namespace Tandeo {
 
@@ -99,6 +109,64 @@ private:
     // Grows with every level built and every exit, so that delayed work of an earlier level is dropped.
     uint32_t _generation { 0 };
 
+    // ---- Items and rockets (GameSceneItems.cpp) ----
+public:
+    ItemButton* HourglassButton() const { return _btnHourglass.Get(); }
+    ItemButton* RocketB1Button() const { return _btnRocketB1.Get(); }
+    ItemButton* RocketG2Button() const { return _btnRocketG2.Get(); }
+    bool IsFindG2Target() const { return _isFindG2Target; }
+    const std::vector<engine::Handle<RocketView>>& RocketG2Views() const { return _rocketG2Views; }
+    // Rockets of every kind taken from their pools and not yet given back.
+    size_t NumRocketsOut() const { return _rocketViews.size(); }
+
+private:
+    using PieceViewHandles = std::vector<engine::Handle<PieceView>>;
+    void _InitItems();
+    void _ListenItems();
+    void _UnlistenItems();
+    void _LoadItems(bool isNeedReload);
+    void _SaveItemCounts();
+    // The uses left of the hourglass, the pair rocket and the group rocket, for a level's result.
+    std::array<int, 3> _ItemQuantities() const;
+    // Ends every flight of the level being left or rebuilt and gives its rockets back to their pools.
+    void _KillRockets();
+    void _OnClickHourglass(const engine::PointerEventData& eventData);
+    void _OnClickRocketB1(const engine::PointerEventData& eventData);
+    void _OnClickRocketG2(const engine::PointerEventData& eventData);
+    void _OnClickRocketG2Target(PieceView* tapped);
+    bool _CanUseItem(const ItemButton* button) const;
+    void _UseItem(ItemButton& button);
+    void _DeselectPiece();
+    std::optional<std::array<PieceView*, 2>> _ChooseRocketB1Pair();
+    void _FirePieceViewByRocketB1(const PieceViewHandles& pieceViews, int index, std::function<void()> onComplete);
+    // False when no rocket could be taken; the caller then strikes without a flight.
+    bool _FirePieceViewByRocketG2(const PieceViewHandles& pieceViews, int index, std::function<void(RocketView*)> onComplete);
+    void _UpdateRocketG2Paths(float deltaTime);
+    void _FirePieceViewByRocketPiece(PieceView* rocketPieceView1, PieceView* rocketPieceView2, std::function<void()> onComplete);
+    void _CheckAndRemovePieceView(PieceView* pieceView, std::function<void()> onComplete);
+    // After a rocket strike: the level is won when nothing removable is left, else the board moves.
+    void _AfterStrike();
+    // Where a rocket at `target` comes on screen and where it turns towards it, at `height` of the top edge.
+    std::pair<glm::vec3, glm::vec3> _RocketEntry(const PieceView& target, float height) const;
+    // The move to the turning point, after which the trail is lit; the caller appends the rest.
+    engine::Sequence _LaunchSequence(RocketView& rocket, const glm::vec3& turn);
+    RocketView* _TakeRocket(const std::shared_ptr<engine::Template>& source, const glm::vec3& position, const glm::vec3& direction, float scale);
+    void _ReturnRocket(RocketView* rocket);
+    void _ShowRocketExplosion(PieceView* target);
+    // In the screen root's space, where the rockets fly.
+    glm::vec3 _PositionOf(const engine::Transform* transform) const;
+    // A tween completion that does nothing once its level has been left or rebuilt.
+    std::function<void()> _ForThisLevel(std::function<void()> action);
+
+    engine::Handle<engine::Transform> _trfBotLeft;
+    engine::Handle<engine::Transform> _trfTopRight;
+    engine::Handle<ItemButton> _btnHourglass;
+    engine::Handle<ItemButton> _btnRocketB1;
+    engine::Handle<ItemButton> _btnRocketG2;
+    std::vector<engine::Subscription> _itemClickSubscriptions;
+    std::vector<engine::Handle<RocketView>> _rocketG2Views;
+    std::vector<engine::Handle<RocketView>> _rocketViews;
+    double _lastPlayRightPairSoundTime { -1 };
     // Level end and ad preload chains (GameSceneEnd.cpp, GameSceneAds.cpp).
 public:
     enum class EAdChain { Rewarded = 0, Interstitial = 1, AppOpen = 2 };

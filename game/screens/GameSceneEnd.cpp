@@ -93,8 +93,9 @@ void GameScene::_SetModeLevel(int level)
 
 ResultModel GameScene::_GetResult(bool isWin) const
 {
+    const auto [hourglass, rocketB1, rocketG2] = _ItemQuantities();
     return DataManager::GetResult(Mode(), isWin, _actionScore, _progressTimerView ? _progressTimerView->RemainingSecond() : 0,
-        _gameSaveModel.NumHourglass, _gameSaveModel.NumRocketB1, _gameSaveModel.NumRocketG2);
+        hourglass, rocketB1, rocketG2);
 }
 
 void GameScene::PlayNextLevel()

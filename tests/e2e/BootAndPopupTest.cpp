@@ -5,7 +5,7 @@
 #include "framework/MyUtilities.h"
 #include "framework/ui/MyGuiManager.h"
 #include "framework/ui/MyGuiSamplePopup.h"
-#include "framework/ui/MyGuiSampleScene.h"
+#include "game/screens/MainMenuScene.h"
 
 #include <set>
 
@@ -55,19 +55,18 @@ protected:
 };
 } // namespace
 
-TEST_F(BootAndPopupTest, BootsToTheSampleScreenAndOpensAndClosesItsPopup)
+TEST_F(BootAndPopupTest, BootsToTheMainMenuAndOpensAndClosesAPopup)
 {
     engine::SceneManager::LoadSceneAsync("MainEngineScene");
     ASSERT_TRUE(StepUntil([&] { return IsIn(Manager()->CurrentScene(), EBaseState::Update); }));
-    auto* screen = dynamic_cast<MyGuiSampleScene*>(Manager()->CurrentScene());
+    auto* screen = dynamic_cast<Tandeo::MainMenuScene*>(Manager()->CurrentScene());
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(Manager()->CurrentHUD() && Manager()->CurrentHUD()->RootObject()->ActiveSelf());
+    EXPECT_EQ(Manager()->CurrentHUD(), nullptr) << "the game's screens have no HUD";
     EXPECT_GT(Colours(), 3u) << "the screen is drawn";
     const auto plain = Display->ReadPixel(200, 540);
 
-    auto* openButton = MyClasses::MyUtilities::FindObject(screen->RootObject(), "Something/ButtonTest");
-    ASSERT_TRUE(openButton);
-    Tap(openButton);
+    auto openPopup = [] { Manager()->ShowPopup(MyGuiSamplePopup::ID_SAMPLE); };
+    openPopup();
     ASSERT_TRUE(StepUntil([&] { return IsIn(SamplePopup().get(), EBaseState::Update); }));
     auto popup = SamplePopup();
     Step(12);
@@ -82,7 +81,7 @@ TEST_F(BootAndPopupTest, BootsToTheSampleScreenAndOpensAndClosesItsPopup)
     Step(20);
     EXPECT_EQ(Display->ReadPixel(200, 540), plain) << "the overlay is gone";
 
-    Tap(openButton);
+    openPopup();
     ASSERT_TRUE(StepUntil([&] { return IsIn(popup.get(), EBaseState::Update); }));
     EXPECT_EQ(SamplePopup(), popup) << "the parked popup is reused";
     PressBack();

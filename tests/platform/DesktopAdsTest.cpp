@@ -2,6 +2,7 @@
 
 #include "engine/OverlayLayer.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "platform/DesktopAdsService.h"
 #include "platform/DialogOverlay.h"
 
@@ -253,6 +254,42 @@ TEST_F(DesktopAdsTest, BannerStripShowsOnceLoadedAndFollowsHideShowAndDestroy)
     gone->Destroy();
     Step(60);
     EXPECT_EQ(events, (Strings { "loaded", "failed:1" }));
+}
+
+TEST_F(DesktopAdsTest, AFingerDownBeforeTheCardOpenedClosesNothing)
+{
+    DesktopAdsService ads(Quick());
+    auto ad = Loaded(ads, AdKind::Interstitial);
+    ASSERT_TRUE(ad);
+    Listen(*ad);
+    Press(OnlyButton(), 1); // on the game, where Close will be
+    ad->Show();
+    Step();
+    Press(OnlyButton(), 2);
+    Release(OnlyButton(), 1);
+    Step();
+    EXPECT_EQ(Events, (Strings { "opened" })) << "the earlier finger's release is no click on the card";
+    Release(OnlyButton(), 2);
+    Step();
+    EXPECT_EQ(Events, (Strings { "opened", "closed" }));
+}
+
+TEST_F(DesktopAdsTest, FullScreenAdsHoldTheSoundAndBannersDoNot)
+{
+    DesktopAdsService ads(Quick());
+    auto banner = ads.CreateBanner("unit", AdSize::Standard(), AdPosition::Bottom);
+    banner->Load({});
+    Step(60);
+    EXPECT_FALSE(engine::AudioSystem::Paused());
+    for (AdKind kind : { AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen }) {
+        auto ad = Loaded(ads, kind);
+        ASSERT_TRUE(ad);
+        ad->Show();
+        Step();
+        EXPECT_TRUE(engine::AudioSystem::Paused()) << AdKindName(kind);
+        Tap(OnlyButton(kind == AdKind::AppOpen));
+        EXPECT_FALSE(engine::AudioSystem::Paused()) << AdKindName(kind) << ": the sound goes on once it closes";
+    }
 }
 
 TEST_F(DesktopAdsTest, InitializationCompletesAfterItsTime)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the interface framework's small sprites (panels, buttons, close button, spinner) as PNG files.
+"""Draws the interface's small sprites (panels, buttons, close button, spinner, switch knob) as PNG files.
 
 Run by hand when a shape changes; the PNGs and their nine-slice borders are committed under
 data/Resources/Sprites/Gui/. Standard library only: shapes are signed-distance functions, supersampled
@@ -102,11 +102,23 @@ def spinner(x, y):
     return (1, 1, 1, a) if a > 0 else None
 
 
+def knob(x, y):
+    d = math.hypot(x - 32, y - 32) - 29
+    if d > 0:
+        return None
+    # A white disc with a soft grey rim and a faint shade at the bottom, for switches and sliders.
+    v = 1.0 - 0.1 * max(0.0, (y - 32) / 29)
+    if d > -3:
+        v *= 0.8
+    return (v, v, v, 1)
+
+
 SPRITES = {
     "Panel": (64, 64, panel, [24, 24, 24, 24]),
     "Button": (64, 64, button, [24, 26, 24, 22]),
     "ButtonClose": (64, 64, close_button, None),
     "Spinner": (128, 128, spinner, None),
+    "Knob": (64, 64, knob, None),
 }
 
 

@@ -296,6 +296,8 @@ bool BakeAll(const Fonts& fonts, std::vector<Baked>& out)
         ok = Add(out, alternate.Name, EmojiTile(fonts, alternate.Emoji)) && ok;
     // The level's special kind trades its own picture for this one.
     ok = Add(out, "special", EmojiTile(fonts, "\U0001F36D")) && ok;
+    // The item bar's hourglass; the rockets wear the rocket piece's picture.
+    ok = Add(out, "item_hourglass", EmojiTile(fonts, "\u231B")) && ok;
     Add(out, "background", BackgroundTile(Colour(255, 250, 236), Colour(242, 224, 188), Colour(196, 160, 112), false));
     Add(out, "background_fixed", BackgroundTile(Colour(226, 234, 244), Colour(190, 206, 226), Colour(110, 132, 162), true));
     Add(out, "block", BlockTile());

@@ -129,11 +129,7 @@ void EventSystem::HandleInput(const PointerInput& input)
         if (!p.Pressed)
             break;
         Drag(p);
-        Release(p);
-        if (input.PointerId != MOUSE_POINTER) { // a lifted finger is over nothing
-            UpdateHover(p, nullptr);
-            p.Present = false;
-        }
+        EndPress(p, true);
         break;
     case PointerInput::Kind::Scroll:
         if (p.Present)
@@ -228,7 +224,23 @@ void EventSystem::Drag(Pointer& p)
     ExecuteEvents::Execute<IDragHandler>(d.PointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
-void EventSystem::Release(Pointer& p)
+void EventSystem::CancelPress(int pointerId)
+{
+    auto it = _pointers.find(pointerId);
+    if (it != _pointers.end() && it->second.Pressed)
+        EndPress(it->second, false);
+}
+
+void EventSystem::EndPress(Pointer& p, bool heard)
+{
+    Release(p, heard);
+    if (p.Data.PointerId != MOUSE_POINTER) { // a lifted finger is over nothing
+        UpdateHover(p, nullptr);
+        p.Present = false;
+    }
+}
+
+void EventSystem::Release(Pointer& p, bool heard)
 {
     auto& d = p.Data;
     Handle<GameObject> hit = d.PointerEnter;
@@ -236,9 +248,10 @@ void EventSystem::Release(Pointer& p)
     ExecuteEvents::Execute<IPointerUpHandler>(d.PointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
 
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.Get());
-    if (d.PointerPress && d.PointerPress.Get() == clickHandler && d.EligibleForClick)
+    // A release the game never heard was over nothing of it.
+    if (heard && d.PointerPress && d.PointerPress.Get() == clickHandler && d.EligibleForClick)
         ExecuteEvents::Execute<IPointerClickHandler>(clickHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
-    else if (d.PointerDrag && d.Dragging)
+    else if (heard && d.PointerDrag && d.Dragging)
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit.Get(), [&](IDropHandler& h) { h.OnDrop(d); });
 
     d.EligibleForClick = false;

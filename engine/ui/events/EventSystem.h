@@ -29,6 +29,10 @@ public:
     // Tells the old selection it was deselected and the new one it was selected.
     void SetSelectedGameObject(GameObject* go);
 
+    // For a press whose release the game will never hear (a platform overlay took it): the press ends
+    // with its pointer-up and end of drag, but no click and no drop.
+    void CancelPress(int pointerId);
+
     // The frame's work; the EventSystem phase calls it.
     void Process();
     void Reset();
@@ -47,7 +51,8 @@ private:
     void MoveTo(Pointer& p, const glm::vec2& position);
     void UpdateHover(Pointer& p, GameObject* entered);
     void Press(Pointer& p);
-    void Release(Pointer& p);
+    void Release(Pointer& p, bool heard);
+    void EndPress(Pointer& p, bool heard);
     void Drag(Pointer& p);
     void Scroll(Pointer& p, const glm::vec2& delta);
     void DeselectIfLeft(GameObject* pressed);

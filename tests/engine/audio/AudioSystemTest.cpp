@@ -153,6 +153,45 @@ TEST_F(AudioSystemTest, ClosingTheDeviceLeavesPlayingSourcesRunningSilently)
     EXPECT_TRUE(Sounding(source->Channel()));
 }
 
+TEST_F(AudioSystemTest, PausingEverySoundHoldsEachWhereItIsAndResumesIt)
+{
+    auto* music = MakeSource("bgm_main");
+    music->SetLoop(true);
+    music->Play();
+    auto* effect = MakeSource("sfx_win");
+    const double length = effect->Clip()->Length();
+    effect->Play();
+    auto* ownPause = MakeSource("bgm_main");
+    ownPause->Play();
+    StepSeconds(0.25);
+    ownPause->Pause();
+    const double kept = effect->Time();
+
+    AudioSystem::SetPaused(true);
+    auto* later = MakeSource("sfx_select");
+    later->Play();
+    StepSeconds(2 * length);
+    EXPECT_TRUE(engine::MixerLibrary::Get()->Paused(music->Channel()));
+    EXPECT_TRUE(engine::MixerLibrary::Get()->Paused(effect->Channel()));
+    EXPECT_TRUE(effect->IsPlaying()) << "held, not ended";
+    EXPECT_NEAR(effect->Time(), kept, 1e-9);
+    EXPECT_EQ(later->Channel(), -1) << "a play asked for meanwhile waits";
+    ownPause->UnPause();
+    EXPECT_TRUE(engine::MixerLibrary::Get()->Paused(ownPause->Channel())) << "resumed with every sound, not before";
+    ownPause->Pause();
+
+    AudioSystem::SetPaused(false);
+    Step();
+    EXPECT_FALSE(engine::MixerLibrary::Get()->Paused(music->Channel()));
+    EXPECT_FALSE(engine::MixerLibrary::Get()->Paused(effect->Channel()));
+    EXPECT_TRUE(Sounding(later->Channel()));
+    EXPECT_TRUE(engine::MixerLibrary::Get()->Paused(ownPause->Channel())) << "its own pause outlasts the other";
+    StepSeconds(length - kept - 0.05);
+    EXPECT_TRUE(effect->IsPlaying()) << "its end moved by the pause";
+    StepSeconds(0.1);
+    EXPECT_FALSE(effect->IsPlaying());
+}
+
 TEST(VibrationTest, DesktopVibrationOnlyCountsCalls)
 {
     engine::Vibration::ResetCount();

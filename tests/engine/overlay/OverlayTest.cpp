@@ -60,12 +60,14 @@ private:
 };
 
 // The game's own clocks: a countdown on scaled time, its back-key reader and pointer handler.
-class Game : public Behaviour, public IPointerDownHandler {
+class Game : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     float Countdown { 10.0f };
     int Updates { 0 };
     int BackKeys { 0 };
     int Presses { 0 };
+    int Releases { 0 };
+    int Clicks { 0 };
     void Update() override
     {
         Countdown -= Time::DeltaTime();
@@ -73,6 +75,8 @@ public:
         BackKeys += Input::GetKeyDown(KeyCode::Escape) ? 1 : 0;
     }
     void OnPointerDown(PointerEventData&) override { ++Presses; }
+    void OnPointerUp(PointerEventData&) override { ++Releases; }
+    void OnPointerClick(PointerEventData&) override { ++Clicks; }
 };
 
 Routine After(WaitSeconds wait, bool& done)
@@ -237,6 +241,35 @@ TEST_F(OverlayTest, FullScreenOverlayTakesEveryPointerWhileUp)
     OverlayLayer::Hide(*below);
     Tap({ 50, 50 });
     EXPECT_EQ(game->Presses, 2);
+}
+
+TEST_F(OverlayTest, AReleaseReachesOnlyTheOverlayThatHeardItsPress)
+{
+    Game* game = MakeGame();
+    auto top = Make("Top", true);
+    Press({ 50, 50 }); // on the game
+    OverlayLayer::Show(top);
+    Release({ 50, 50 });
+    EXPECT_EQ(game->Presses, 1);
+    EXPECT_TRUE(Notes.empty()) << "a press the game heard gives the overlay no release";
+    EXPECT_EQ(game->Releases, 1) << "the game's press ends";
+    EXPECT_EQ(game->Clicks, 0) << "without a click under the overlay";
+
+    auto cover = Make("Cover", true);
+    Press({ 50, 50 }, 1);
+    OverlayLayer::Show(cover);
+    Press({ 60, 60 }, 2);
+    Release({ 50, 50 }, 1);
+    Release({ 60, 60 }, 2);
+    EXPECT_EQ(Notes, (std::vector<std::string> { "Top:down", "Cover:down", "Cover:up" })) << "nor one pressed on an overlay since covered";
+
+    Notes.clear();
+    OverlayLayer::Hide(*cover);
+    Tap({ 50, 50 });
+    EXPECT_EQ(Notes, (std::vector<std::string> { "Top:down", "Top:up" }));
+    OverlayLayer::Hide(*top);
+    Tap({ 50, 50 });
+    EXPECT_EQ(game->Clicks, 1);
 }
 
 TEST_F(OverlayTest, OverlaysDrawAboveEveryCanvasBottomFirst)

@@ -1,0 +1,7 @@
+#include "game/screens/ReloadPopup.h"
+
+namespace Tandeo {
+
+MYGUI_REGISTER_POPUP(ReloadPopup, "Tandeo::ReloadPopup");
+
+} // namespace Tandeo
