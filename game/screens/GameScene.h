@@ -176,6 +176,8 @@ public:
     void _LoadAppOpenAds(int id);
     int AdChainId(EAdChain kind) const;
     bool IsVictoryPending() const { return _pendingVictoryGeneration == _generation; }
+    // The level has been won (in every mode, a survival level too), until the next level is built.
+    bool IsWon() const { return _wonGeneration == _generation; }
 
 private:
     // The level being played in the current mode, and the one the mode plays next.
@@ -216,6 +218,7 @@ private:
     std::optional<uint32_t> _timeoutGeneration;
     // A win that came in after the countdown ran out; it is played once extra time resumes the level.
     std::optional<uint32_t> _pendingVictoryGeneration;
+    std::optional<uint32_t> _wonGeneration;
     // The generation whose defeat has run: a level is lost once.
     std::optional<uint32_t> _defeatGeneration;
     int _loadRewardedAdId { 0 };

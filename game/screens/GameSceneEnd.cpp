@@ -119,6 +119,7 @@ void GameScene::_OnVictory()
     const int level = _ModeLevel();
     LogLevel(mode, level, true);
     _isStarted = false;
+    _wonGeneration = _generation;
     auto& profile = ProfileManager::Instance();
     profile.SaveGame(mode, std::nullopt);
     profile.SetShowNormalRulePopup(0);

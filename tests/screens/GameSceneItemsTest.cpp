@@ -213,7 +213,7 @@ TEST_F(GameSceneItemsTest, AWonLevelTakesNoItems)
     ASSERT_NO_FATAL_FAILURE(Enter({ { 5, 5 } }));
     TapPiece(0, 0);
     TapPiece(0, 1);
-    ASSERT_TRUE(StepUntil([this] { return Screen->VictoryResult().has_value(); }));
+    ASSERT_TRUE(StepUntil([this] { return Screen->IsWon(); }));
     TapItem(Screen->HourglassButton());
     TapItem(Screen->RocketB1Button());
     TapItem(Screen->RocketG2Button());
@@ -280,7 +280,7 @@ TEST_P(PairRocketTest, ThePairRocketStrikesThePairItChooses)
     EXPECT_EQ(Screen->RocketB1Button()->Quantity(), c.isFired ? 1 : 2);
     EXPECT_EQ(Profile().RocketB1(), c.isFired ? 8 : 9);
     EXPECT_EQ(Screen->ActionScore() - score, c.isFired ? 10 : 0);
-    EXPECT_EQ(Screen->VictoryResult().has_value(), c.isWon);
+    EXPECT_EQ(Screen->IsWon(), c.isWon);
     EXPECT_EQ(Screen->NumRocketsOut(), 0u) << "every rocket went back to its pool";
     for (auto [row, col] : c.struck)
         EXPECT_EQ(Id(row, col), PieceIds::EMPTY_PIECE) << row << "," << col;
@@ -366,7 +366,7 @@ TEST_F(GameSceneItemsTest, TheGroupRocketSendsOneRocketAtEveryPieceOfTheTappedKi
         for (int col : { 0, 1, 2 })
             EXPECT_EQ(Id(row, col), PieceIds::EMPTY_PIECE);
     EXPECT_EQ(Id(0, 3), L + 5);
-    EXPECT_FALSE(Screen->VictoryResult().has_value()) << "the locked pair is left";
+    EXPECT_FALSE(Screen->IsWon()) << "the locked pair is left";
     EXPECT_TRUE(Screen->RocketG2Views().empty());
     EXPECT_EQ(Screen->NumRocketsOut(), 0u);
 }
@@ -428,7 +428,7 @@ TEST_P(RocketPieceTest, ARemovedRocketPairFiresAtAnotherPair)
     EXPECT_EQ(Id(0, 5), PieceIds::EMPTY_PIECE);
     if (c.isChain) {
         EXPECT_EQ(Screen->ActionScore(), 10 + 5 + 5);
-        EXPECT_TRUE(Screen->VictoryResult().has_value());
+        EXPECT_TRUE(Screen->IsWon());
     } else {
         EXPECT_EQ(Screen->ActionScore(), 10 + 5);
         EXPECT_EQ(Id(0, 2), R) << "the other rocket pair is left";

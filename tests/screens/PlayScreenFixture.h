@@ -44,6 +44,7 @@ protected:
         Tandeo::MyAdsManager::Instance()->SetTestMode(false);
         Tandeo::GameScene::ClassicStartLevel = 1;
         Tandeo::GameScene::SurvivalStartLevel = 1;
+        BeforeScene();
         engine::SceneManager::LoadSceneAsync("MainEngineScene");
         ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene() && Manager()->CurrentScene()->State() == MyClasses::UI::EBaseState::Update; }));
         // The game's tables come with the engine scene.
@@ -56,6 +57,8 @@ protected:
         Display.reset();
     }
 
+    // What a test has to set up before the menus first ask for ads.
+    virtual void BeforeScene() { }
     // A phone's 16:9 unless a fixture says otherwise.
     virtual glm::ivec2 DisplaySize() const { return { 1920, 1080 }; }
     // What the remote configuration serves; offline unless a fixture says otherwise.
