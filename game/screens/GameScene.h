@@ -285,9 +285,9 @@ private:
     std::optional<uint32_t> _timeoutGeneration;
     // A win that came in after the countdown ran out; it is played once extra time resumes the level.
     std::optional<uint32_t> _pendingVictoryGeneration;
+    std::optional<uint32_t> _wonGeneration;
     // The generation whose defeat has run: a level is lost once.
     std::optional<uint32_t> _defeatGeneration;
-    std::optional<uint32_t> _wonGeneration;
     // Pause and the back key (GameScenePause.cpp).
     void _InitPause();
     void _OnClickPause(const engine::PointerEventData& eventData);

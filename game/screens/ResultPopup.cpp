@@ -59,8 +59,7 @@ void ResultPopup::OnGuiInit()
     _goPapper = findObject("ParticlePaper");
     _goBackgrounRetry = findObject("Container/BackgroundRetry");
     _goBackgrounNext = findObject("Container/BackgroundNext");
-    for (size_t i = 0; i < INHOUSE_ADS_NAMES.size(); ++i)
-        _inhouseAds[i] = findObject(INHOUSE_ADS_NAMES[i]);
+    _bannerChoice.Init(root);
     _btnMainMenu = Find<MyGuiButton>(root, "Container/ButtonMainMenu");
     _btnRetry = Find<MyGuiButton>(root, "Container/ButtonRetry");
     _btnNext = Find<MyGuiButton>(root, "Container/ButtonNext");
@@ -100,9 +99,7 @@ void ResultPopup::OnGuiEnter()
     listen(_btnNext, &ResultPopup::_OnClickNext);
     listen(_btnShare, &ResultPopup::_OnClickShare);
     MySoundManager::Instance()->StopBGM();
-    for (const auto& artwork : _inhouseAds)
-        if (artwork)
-            artwork->GetTransform()->SetLocalScale(glm::vec3(0));
+    _bannerChoice.HideArtworks();
     SetActive(_goPapper, false);
     if (!std::any_cast<ResultModel>(&mAttachedData))
         engine::Log::Error("[ResultPopup] OnGuiEnter(): shown without a ResultModel; the lines show 0");
@@ -111,7 +108,7 @@ void ResultPopup::OnGuiEnter()
     _WriteLines({ 0, 0, 0, 0, 0 });
     const auto& data = DataManager::Instance();
     _SetNextEnabled(data.GameMode != EGameMode::Challenge || ProfileManager::Instance().ChallengeLevel() <= data.NumChallengeLevel());
-    _ChooseBanner();
+    _bannerChoice.OnEnter([this] { return State() >= MyClasses::UI::EBaseState::Enter && State() <= MyClasses::UI::EBaseState::Update; });
 }
 
 void ResultPopup::_SetNextEnabled(bool isEnabled)
@@ -126,10 +123,6 @@ void ResultPopup::_SetNextEnabled(bool isEnabled)
     if (auto* image = transform->GetChild(0)->GetGameObject()->GetComponent<engine::Image>())
         image->SetMaterial(isEnabled ? nullptr : MyClasses::MyResourceManager::GetMaterialGrayscale());
 }
-
-// The network banner or one sibling game's artwork is chosen by the cross-promotion rules, which are
-// not part of this popup; until they are wired the artworks stay hidden.
-void ResultPopup::_ChooseBanner() { }
 
 bool ResultPopup::OnGuiVisible()
 {
@@ -273,14 +266,13 @@ void ResultPopup::OnGuiExit()
 {
     MyGuiPopup::OnGuiExit();
     _listeners.clear();
+    _bannerChoice.OnExit();
     auto* sound = MySoundManager::Instance();
     if (!sound->IsPlayingBGM())
         if (auto* assets = AssetManager::Instance(); assets && assets->AudioDefaultBackgroundMusic)
             sound->PlayBGM(assets->AudioDefaultBackgroundMusic, true, 0);
     _isShowEffect = false;
-    for (const auto& artwork : _inhouseAds)
-        if (artwork)
-            engine::Tweens::Scale(artwork->GetTransform(), 0.0f, INHOUSE_BANNER_SCALE_TIME);
+    _bannerChoice.ScaleOutArtworks();
     SetActive(_goPapper, false);
     _StopSounds();
     for (auto& tween : _tweeners)

@@ -4,6 +4,7 @@
 #include "framework/MySoundManager.h"
 #include "framework/ui/MyGuiPopup.h"
 #include "game/ResultModel.h"
+#include "game/screens/BannerChoice.h"
 
 #include <array>
 #include <functional>
@@ -26,14 +27,10 @@ class ResultPopup : public MyClasses::UI::MyGuiPopup {
 public:
     using Action = std::function<void()>;
 
-    static constexpr float INHOUSE_BANNER_SCALE_TIME = 0.15f;
     static constexpr float COUNT_DELAY_TIME = 0.5f;
     static constexpr float COUNT_RATE = 500.0f;
     static constexpr float COUNT_MIN_TIME = 0.5f;
     static constexpr float COUNT_MAX_TIME = 2.0f;
-    // The cross-promotion artworks under the root, by object name.
-    static constexpr std::array<const char*, 7> INHOUSE_ADS_NAMES { "InhouseAds_Glimmora", "InhouseAds_Glimmora_2", "InhouseAds_Pebblix",
-        "InhouseAds_Runzel", "InhouseAds_Bomvik", "InhouseAds_Bomvik_2", "InhouseAds_Vorlund" };
 
     using MyGuiPopup::MyGuiPopup;
 
@@ -66,8 +63,6 @@ private:
     void _OnClickRetry();
     void _OnClickNext();
     void _OnClickShare();
-    // The network banner or a sibling game's artwork; the choice is the banner chooser's.
-    void _ChooseBanner();
     void _PreloadAds();
     void _StartFirstStage();
     void _OnFirstStageComplete();
@@ -83,7 +78,8 @@ private:
     engine::Handle<engine::GameObject> _goPapper;
     engine::Handle<engine::GameObject> _goBackgrounRetry;
     engine::Handle<engine::GameObject> _goBackgrounNext;
-    std::array<engine::Handle<engine::GameObject>, INHOUSE_ADS_NAMES.size()> _inhouseAds;
+    // The network banner or a sibling game's artwork, on the way.
+    BannerChoice _bannerChoice;
     engine::Handle<MyClasses::UI::MyGuiButton> _btnMainMenu;
     engine::Handle<MyClasses::UI::MyGuiButton> _btnRetry;
     engine::Handle<MyClasses::UI::MyGuiButton> _btnNext;

@@ -42,6 +42,9 @@ std::string KindOfEvent(const std::string& event)
 
 class GameSceneAdsTest : public PlayScreenFixture {
 protected:
+    // The main menu asks for ads too: every load fails from the start, so that the chains find none.
+    void BeforeScene() override { FailEveryLoad(); }
+
     void FailEveryLoad()
     {
         for (auto kind : { AdKind::Rewarded, AdKind::Interstitial, AdKind::AppOpen })
@@ -51,6 +54,7 @@ protected:
     // Enters the play screen and notes, from the chains' start on, what they do for `seconds`.
     void EnterAndRecord(double seconds)
     {
+        // What the main menu asked for before is not the play screen's.
         AdsService->ClearCalls();
         // What the main menu's preloads reported before is not the play screen's.
         Line.SeenEvents = Analytics->Events().size();
@@ -167,7 +171,6 @@ void ExpectChain(const Timeline& line, const ChainCase& c, bool isMidSkipped)
 
 TEST_F(GameSceneAdsTest, EachChainWalksItsTiersOnScheduleAndStartsAgain)
 {
-    FailEveryLoad();
     ASSERT_NO_FATAL_FAILURE(EnterAndRecord(165));
     for (const auto& c : ChainCases())
         ExpectChain(Line, c, false);
@@ -188,7 +191,6 @@ protected:
 
 TEST_F(EmptyMidTierTest, AnEmptyMidTierGoesStraightToTheDefaultAttempt)
 {
-    FailEveryLoad();
     ASSERT_NO_FATAL_FAILURE(EnterAndRecord(70));
     for (size_t kind : { 0, 1 }) {
         ChainCase c = ChainCases()[kind];
@@ -201,7 +203,6 @@ TEST_F(EmptyMidTierTest, AnEmptyMidTierGoesStraightToTheDefaultAttempt)
 // A chain started again (a restart of the level) makes the waiting attempt of the old one do nothing.
 TEST_F(GameSceneAdsTest, AWaitingAttemptOfAnOlderChainDoesNothing)
 {
-    FailEveryLoad();
     ASSERT_NO_FATAL_FAILURE(EnterAndRecord(1));
     ASSERT_EQ(Line.Loads["Rewarded"].size(), 1u) << "the second attempt waits 2 s";
     const int id = Screen->AdChainId(Chain::Rewarded);
@@ -216,7 +217,6 @@ TEST_F(GameSceneAdsTest, AWaitingAttemptOfAnOlderChainDoesNothing)
 TEST_F(GameSceneAdsTest, WithAdsOffTheAppOpenChainMakesNoAttempt)
 {
     Tandeo::ProfileManager::Instance().SetIsNoAds(true);
-    FailEveryLoad();
     ASSERT_NO_FATAL_FAILURE(EnterAndRecord(40));
     EXPECT_TRUE(Line.Loads["AppOpen"].empty());
     EXPECT_GE(Line.Loads["Rewarded"].size(), 10u) << "videos are still wanted";
@@ -225,23 +225,29 @@ TEST_F(GameSceneAdsTest, WithAdsOffTheAppOpenChainMakesNoAttempt)
 
 TEST_F(GameSceneAdsTest, LeavingThePlayScreenStopsEveryChain)
 {
-    FailEveryLoad();
     ASSERT_NO_FATAL_FAILURE(EnterAndRecord(40));
     ASSERT_EQ(Line.Loads["AppOpen"].size(), 2u) << "the third app-open attempt waits 60 s";
     Manager()->ShowScene(MyClasses::UI::ESceneID::MainMenuScene);
     const auto before = Line.Loads;
     Record(120);
     for (const char* kind : { "Rewarded", "Interstitial", "AppOpen" })
-        EXPECT_EQ(Line.Loads[kind].size(), before.at(kind).size()) << kind;
+        EXPECT_LE(Line.Loads[kind].size(), before.at(kind).size() + 1) << kind << ": the main menu's own preload, and no chain step";
     EXPECT_EQ(Screen->AdChainId(Chain::Rewarded), -1);
 }
 
+namespace {
+class FilledAdsTest : public GameSceneAdsTest {
+protected:
+    void BeforeScene() override { }
+};
+} // namespace
+
 // A kind already loaded needs no load: the chain only looks again every 20 s under a new number.
-TEST_F(GameSceneAdsTest, AChainOfALoadedKindOnlyLooksAgainLater)
+TEST_F(FilledAdsTest, AChainOfALoadedKindOnlyLooksAgainLater)
 {
-    ASSERT_NO_FATAL_FAILURE(EnterAndRecord(2));
+    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
     ASSERT_TRUE(Ads()->IsRewardedAdLoaded());
-    const size_t loads = Line.Loads["Rewarded"].size();
+    AdsService->ClearCalls();
     const size_t events = Analytics->Events().size();
     const int id = Screen->AdChainId(Chain::Rewarded);
     Screen->_LoadRewardedVideo(id + 1);
@@ -250,7 +256,7 @@ TEST_F(GameSceneAdsTest, AChainOfALoadedKindOnlyLooksAgainLater)
     EXPECT_EQ(Screen->AdChainId(Chain::Rewarded), id + 1);
     Record(2);
     EXPECT_EQ(Screen->AdChainId(Chain::Rewarded), id + 2);
-    EXPECT_EQ(Line.Loads["Rewarded"].size(), loads);
+    EXPECT_TRUE(Line.Loads["Rewarded"].empty());
     size_t videoEvents = 0;
     const auto all = Analytics->Events();
     for (size_t i = events; i < all.size(); ++i)

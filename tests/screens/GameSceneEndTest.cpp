@@ -152,9 +152,15 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, DefeatTest,
         DefeatCase { "InterstitialInstead", LoadOutcome::Fail, Show::WatchedToEnd, Choice::Accept, true }),
     [](const testing::TestParamInfo<DefeatCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GameSceneEndTest, WithNoAdReadyTheDefeatFollowsTheWait)
+namespace {
+class NoAdsTest : public GameSceneEndTest {
+protected:
+    void BeforeScene() override { FailEveryLoad(); }
+};
+} // namespace
+
+TEST_F(NoAdsTest, WithNoAdReadyTheDefeatFollowsTheWait)
 {
-    FailEveryLoad();
     ASSERT_NO_FATAL_FAILURE(EnterLevelAboutToTimeOut());
     ASSERT_TRUE(StepUntil([this] { return !Screen->IsStarted(); }, 600));
     EXPECT_TRUE(Manager()->IsShowingLoadingIndicator()) << "loads start and the wait is covered";
@@ -205,28 +211,29 @@ TEST_F(GameSceneEndTest, ASurvivalWinChainsIntoTheNextLevelWithoutAResult)
     EXPECT_FALSE(Screen->VictoryResult());
 }
 
+namespace {
 // Next stays open while the table has a next challenge level, and greys out after the last one.
-TEST_F(GameSceneEndTest, AChallengeWinShowsItsResultAndNextUntilTheTableEnds)
+class ChallengeWinTest : public GameSceneEndTest, public testing::WithParamInterface<int> { };
+} // namespace
+
+TEST_P(ChallengeWinTest, ShowsItsResultAndNextUntilTheTableEnds)
 {
     const int last = Tandeo::DataManager::Instance().NumChallengeLevel();
-    ASSERT_GT(last, 1);
-    for (int level : { last - 1, last }) {
-        SCOPED_TRACE(level);
-        ProfileManager::Instance().SetChallengeLevel(level);
-        SaveOnePairGame(level, 80);
-        Tandeo::DataManager::Instance().GameMode = EGameMode::Classic;
-        ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
-        Tandeo::DataManager::Instance().GameMode = EGameMode::Challenge;
-        ASSERT_TRUE(PlayOnePair());
-        auto* result = WaitForResult();
-        ASSERT_NE(result, nullptr);
-        EXPECT_EQ(ProfileManager::Instance().ChallengeLevel(), level + 1);
-        EXPECT_EQ(result->ButtonNext()->IsEnable(), level < last);
-        Tap(result->ButtonMainMenu()->GetGameObject());
-        ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == MyClasses::UI::ESceneID::MainMenuScene; }));
-        Step(60);
-    }
+    const int level = last - GetParam();
+    ProfileManager::Instance().SetChallengeLevel(level);
+    SaveOnePairGame(level, 80);
+    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+    Tandeo::DataManager::Instance().GameMode = EGameMode::Challenge;
+    ASSERT_TRUE(PlayOnePair());
+    auto* result = WaitForResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(ProfileManager::Instance().ChallengeLevel(), level + 1);
+    EXPECT_EQ(result->ButtonNext()->IsEnable(), level < last);
+    Tap(result->ButtonMainMenu()->GetGameObject());
+    EXPECT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == MyClasses::UI::ESceneID::MainMenuScene; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelsBeforeTheEnd, ChallengeWinTest, testing::Values(1, 0));
 
 TEST_F(GameSceneEndTest, SharingAClassicWinNamesTheProfileLevel)
 {
@@ -242,35 +249,66 @@ TEST_F(GameSceneEndTest, SharingAClassicWinNamesTheProfileLevel)
     EXPECT_EQ(Manager()->CurrentPopup(), result) << "sharing leaves the result up";
 }
 
+namespace {
 // Level 8 of a run begun at level 1 offers time as it starts: the countdown waits for the answer.
-TEST_F(GameSceneEndTest, ALaterSurvivalLevelOffersTimeAsItStarts)
+class LevelStartOfferTest : public GameSceneEndTest, public testing::WithParamInterface<bool> { };
+} // namespace
+
+TEST_P(LevelStartOfferTest, ALaterSurvivalLevelOffersTimeAsItStarts)
 {
-    for (bool isAccepted : { false, true }) {
-        SCOPED_TRACE(isAccepted);
-        SaveOnePairGame(8, 80);
-        Tandeo::DataManager::Instance().GameMode = EGameMode::Classic;
-        ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
-        Tandeo::DataManager::Instance().GameMode = EGameMode::Survival;
-        ASSERT_TRUE(PlayOnePair());
-        auto* dialog = WaitForPopup<MyGuiPopup2Buttons>(1200);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(HasEvent("ad_v_begin_time_offer"));
-        const auto waiting = RunningGame();
-        ASSERT_TRUE(waiting);
-        Step(120);
-        const auto still = RunningGame();
-        EXPECT_EQ(still->RemainingTime, waiting->RemainingTime) << "the countdown is stopped";
-        Tap((isAccepted ? dialog->ButtonRight() : dialog->ButtonLeft())->GetGameObject());
-        Step(240);
-        const auto after = RunningGame();
-        ASSERT_TRUE(after);
-        if (isAccepted)
-            EXPECT_GT(after->RemainingTime, waiting->RemainingTime) << "the video's seconds are added";
-        else
-            EXPECT_LT(after->RemainingTime, waiting->RemainingTime) << "the countdown runs on";
-        EXPECT_TRUE(Screen->IsStarted());
-        Manager()->ShowScene(MyClasses::UI::ESceneID::MainMenuScene);
-        ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == MyClasses::UI::ESceneID::MainMenuScene; }));
-        Step(60);
-    }
+    const bool isAccepted = GetParam();
+    SaveOnePairGame(8, 80);
+    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+    Tandeo::DataManager::Instance().GameMode = EGameMode::Survival;
+    ASSERT_TRUE(PlayOnePair());
+    auto* dialog = WaitForPopup<MyGuiPopup2Buttons>(1200);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(HasEvent("ad_v_begin_time_offer"));
+    const auto waiting = RunningGame();
+    ASSERT_TRUE(waiting);
+    Step(120);
+    EXPECT_EQ(RunningGame()->RemainingTime, waiting->RemainingTime) << "the countdown is stopped";
+    Tap((isAccepted ? dialog->ButtonRight() : dialog->ButtonLeft())->GetGameObject());
+    Step(240);
+    const auto after = RunningGame();
+    ASSERT_TRUE(after);
+    if (isAccepted)
+        EXPECT_GT(after->RemainingTime, waiting->RemainingTime) << "the video's seconds are added";
+    else
+        EXPECT_LT(after->RemainingTime, waiting->RemainingTime) << "the countdown runs on";
+    EXPECT_TRUE(Screen->IsStarted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LevelStartOfferTest, testing::Values(false, true),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "Accepted" : "Declined"; });
+
+// A player past level 4 sees an interstitial before the result of a lost level; it holds the result back
+// long enough to hear that a video that failed to open gave the music back.
+TEST_F(GameSceneEndTest, AFailedVideoGivesTheMusicBackAndAnInterstitialPrecedesTheResult)
+{
+    ProfileManager::Instance().SetClassicLevel(6);
+    AdsService->ScriptShows(AdKind::Rewarded, { Show::FailsToOpen });
+    AdsService->ScriptShows(AdKind::Interstitial, { Show::StaysOpen });
+    ASSERT_NO_FATAL_FAILURE(EnterLevelAboutToTimeOut());
+    auto* sound = MyClasses::MySoundManager::Instance();
+    sound->PlayBGM("Sounds/bgm_main");
+    auto* dialog = WaitForPopup<MyGuiPopup2Buttons>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(sound->IsPlayingBGM());
+    Tap(dialog->ButtonRight()->GetGameObject());
+    bool isPaused = false;
+    ASSERT_TRUE(StepUntil([&] {
+        isPaused = isPaused || !sound->IsPlayingBGM();
+        return isPaused && sound->IsPlayingBGM();
+    })) << "the video paused the music and its failure gave it back";
+    EXPECT_TRUE(HasEvent("ad_v_end_time_fail"));
+    ASSERT_TRUE(StepUntil([this] {
+        const auto calls = AdsService->Calls();
+        return std::find(calls.begin(), calls.end(), "Interstitial.Show") != calls.end();
+    }));
+    Step(30);
+    EXPECT_EQ(dynamic_cast<ResultPopup*>(Manager()->CurrentPopup()), nullptr) << "the result waits for the interstitial";
+    ASSERT_TRUE(AdsService->CloseShow(AdKind::Interstitial, false));
+    EXPECT_NE(WaitForResult(), nullptr);
+    EXPECT_EQ(ProfileManager::Instance().ClassicCurrentDefeatStreak(), 1);
 }

@@ -29,7 +29,9 @@ protected:
     {
         CloudTest::SetUp();
         engine::Clock::SetSource([this] { return NowMs; });
-        Display = engine::Display::CreateHeadless(1920, 1080);
+        const glm::ivec2 size = DisplaySize();
+        engine::Screen::SetSize(size.x, size.y);
+        Display = engine::Display::CreateHeadless(size.x, size.y);
         ASSERT_NE(Display, nullptr);
         auto ads = std::make_unique<platform::ScriptedAdsService>();
         AdsService = ads.get();
@@ -42,10 +44,7 @@ protected:
         Tandeo::MyAdsManager::Instance()->SetTestMode(false);
         Tandeo::GameScene::ClassicStartLevel = 1;
         Tandeo::GameScene::SurvivalStartLevel = 1;
-        // The main menu, the first screen, preloads an ad of each kind; those loads fail, so that every
-        // test meets the play screen with no ad loaded or loading.
-        for (auto kind : { platform::AdKind::Rewarded, platform::AdKind::Interstitial, platform::AdKind::AppOpen })
-            AdsService->ScriptLoads(kind, { platform::LoadOutcome::Fail });
+        BeforeScene();
         engine::SceneManager::LoadSceneAsync("MainEngineScene");
         ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene() && Manager()->CurrentScene()->State() == MyClasses::UI::EBaseState::Update; }));
         // The rules popup of a first level would hold the start; these tests are about what follows it.
@@ -61,6 +60,10 @@ protected:
         Display.reset();
     }
 
+    // What a test has to set up before the menus first ask for ads.
+    virtual void BeforeScene() { }
+    // A phone's 16:9 unless a fixture says otherwise.
+    virtual glm::ivec2 DisplaySize() const { return { 1920, 1080 }; }
     // What the remote configuration serves; offline unless a fixture says otherwise.
     virtual Remote::Script RemoteScript() const { return Offline(); }
 

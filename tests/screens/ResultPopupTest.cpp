@@ -153,3 +153,21 @@ TEST_F(ResultPopupTest, StoppingTheCountSoundNeverCutsAnotherSound)
     EXPECT_TRUE(other.IsPlaying());
     EXPECT_EQ(Calls["next"], 1);
 }
+
+namespace {
+class TabletResultPopupTest : public ResultPopupTest {
+protected:
+    glm::ivec2 DisplaySize() const override { return { 1440, 1080 }; }
+};
+} // namespace
+
+TEST_F(TabletResultPopupTest, ADefeatFitsATabletScreen)
+{
+    const auto result = Model(12340, 0, 600, 12940, 259, false);
+    auto* popup = Show(result, false);
+    ASSERT_NE(popup, nullptr);
+    Tap(popup->ButtonRetry()->GetGameObject());
+    ASSERT_EQ(Lines(*popup), Finals(result));
+    Step(30);
+    EXPECT_TRUE(SaveScreenshot("result_popup_defeat_4x3.png"));
+}
