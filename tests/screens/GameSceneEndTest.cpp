@@ -197,9 +197,8 @@ TEST_F(GameSceneEndTest, AWinThatRacedTheTimeoutIsPlayedWhenExtraTimeResumes)
 
 TEST_F(GameSceneEndTest, ASurvivalWinChainsIntoTheNextLevelWithoutAResult)
 {
-    SaveOnePairGame(7, 80);
+    SaveOnePairGame(7, 80, EGameMode::Survival);
     ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
-    Tandeo::DataManager::Instance().GameMode = EGameMode::Survival;
     const int survival = ProfileManager::Instance().SurvivalLevel();
     ASSERT_TRUE(PlayOnePair());
     ASSERT_FALSE(Screen->IsStarted());
@@ -221,9 +220,8 @@ TEST_P(ChallengeWinTest, ShowsItsResultAndNextUntilTheTableEnds)
     const int last = Tandeo::DataManager::Instance().NumChallengeLevel();
     const int level = last - GetParam();
     ProfileManager::Instance().SetChallengeLevel(level);
-    SaveOnePairGame(level, 80);
+    SaveOnePairGame(level, 80, EGameMode::Challenge);
     ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
-    Tandeo::DataManager::Instance().GameMode = EGameMode::Challenge;
     ASSERT_TRUE(PlayOnePair());
     auto* result = WaitForResult();
     ASSERT_NE(result, nullptr);
@@ -257,9 +255,8 @@ class LevelStartOfferTest : public GameSceneEndTest, public testing::WithParamIn
 TEST_P(LevelStartOfferTest, ALaterSurvivalLevelOffersTimeAsItStarts)
 {
     const bool isAccepted = GetParam();
-    SaveOnePairGame(8, 80);
+    SaveOnePairGame(8, 80, EGameMode::Survival);
     ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
-    Tandeo::DataManager::Instance().GameMode = EGameMode::Survival;
     ASSERT_TRUE(PlayOnePair());
     auto* dialog = WaitForPopup<MyGuiPopup2Buttons>(1200);
     ASSERT_NE(dialog, nullptr);

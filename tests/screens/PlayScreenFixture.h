@@ -78,14 +78,17 @@ protected:
     }
 
     // A classic game of one pair at `level` with `remaining` of 100 s left, to be resumed on entry.
-    static void SaveOnePairGame(int level, int remaining)
+    // The mode is the one the play screen is then entered in.
+    static void SaveOnePairGame(int level, int remaining, Tandeo::EGameMode mode = Tandeo::EGameMode::Classic)
     {
         Tandeo::GameSaveModel save;
+        save.Mode = mode;
         save.Level = level;
         save.MaxTime = 100;
         save.RemainingTime = remaining;
         save.PieceIdsExcludeBlock = { { 5, 5 } };
-        Tandeo::ProfileManager::Instance().SaveGame(Tandeo::EGameMode::Classic, save);
+        Tandeo::ProfileManager::Instance().SaveGame(mode, save);
+        Tandeo::DataManager::Instance().GameMode = mode;
     }
 
     // Taps the pair the board itself reports as joinable, then waits until the board is idle again.
