@@ -2,6 +2,7 @@
 
 #include "engine/text/Text.h"
 #include "framework/ui/MyGuiPopup2Buttons.h"
+#include "game/ProgressTimerView.h"
 #include "game/screens/ResultPopup.h"
 
 using MyClasses::UI::MyGuiPopup2Buttons;
@@ -170,6 +171,7 @@ TEST_F(GameSceneEndTest, AWinThatRacedTheTimeoutIsPlayedWhenExtraTimeResumes)
     SaveOnePairGame(4, 1);
     Manager()->ShowScene(MyClasses::UI::ESceneID::GameScene);
     ASSERT_TRUE(StepUntil([this] { return (Screen = dynamic_cast<GameScene*>(Manager()->CurrentScene())) && Screen->State() == MyClasses::UI::EBaseState::Update; }));
+    ASSERT_TRUE(StepUntil([this] { return Screen->IsStarted(); }));
     // The countdown runs from the first frame of play; the pair is joined 0.1 s before it runs out and
     // is still being removed when it does.
     Step(50);
@@ -191,9 +193,9 @@ TEST_F(GameSceneEndTest, AWinThatRacedTheTimeoutIsPlayedWhenExtraTimeResumes)
 
 TEST_F(GameSceneEndTest, ASurvivalWinChainsIntoTheNextLevelWithoutAResult)
 {
-    SaveOnePairGame(7, 80);
-    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+    SaveOnePairGame(7, 80, EGameMode::Survival);
     Tandeo::DataManager::Instance().GameMode = EGameMode::Survival;
+    ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
     const int survival = ProfileManager::Instance().SurvivalLevel();
     ASSERT_TRUE(PlayOnePair());
     ASSERT_FALSE(Screen->IsStarted());
@@ -213,11 +215,14 @@ TEST_F(GameSceneEndTest, AChallengeWinShowsItsResultAndNextUntilTheTableEnds)
     for (int level : { last - 1, last }) {
         SCOPED_TRACE(level);
         ProfileManager::Instance().SetChallengeLevel(level);
-        SaveOnePairGame(level, 80);
-        Tandeo::DataManager::Instance().GameMode = EGameMode::Classic;
-        ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+        SaveOnePairGame(level, 80, EGameMode::Challenge);
         Tandeo::DataManager::Instance().GameMode = EGameMode::Challenge;
+        ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
         ASSERT_TRUE(PlayOnePair());
+        // A level with a treasure shows its boxes first; closing them leads to the result.
+        StepUntil([] { return Manager()->CurrentPopup() && Manager()->CurrentPopup()->State() == MyClasses::UI::EBaseState::Update; }, 900);
+        if (Manager()->CurrentPopup() && !dynamic_cast<Tandeo::ResultPopup*>(Manager()->CurrentPopup()))
+            Manager()->HideCurrentPopup();
         auto* result = WaitForResult();
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(ProfileManager::Instance().ChallengeLevel(), level + 1);
@@ -247,27 +252,25 @@ TEST_F(GameSceneEndTest, ALaterSurvivalLevelOffersTimeAsItStarts)
 {
     for (bool isAccepted : { false, true }) {
         SCOPED_TRACE(isAccepted);
-        SaveOnePairGame(8, 80);
-        Tandeo::DataManager::Instance().GameMode = EGameMode::Classic;
-        ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
+        SaveOnePairGame(7, 80, EGameMode::Survival);
         Tandeo::DataManager::Instance().GameMode = EGameMode::Survival;
+        ASSERT_NO_FATAL_FAILURE(EnterPlayScreen());
         ASSERT_TRUE(PlayOnePair());
         auto* dialog = WaitForPopup<MyGuiPopup2Buttons>(1200);
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(HasEvent("ad_v_begin_time_offer"));
-        const auto waiting = RunningGame();
-        ASSERT_TRUE(waiting);
+        // The won level's bonus drains into the stopped bar first.
+        ASSERT_TRUE(StepUntil([this] { return Screen->Timer()->ExtraSecond() == 0; }));
+        const int waiting = Screen->Timer()->RemainingSecond();
         Step(120);
-        const auto still = RunningGame();
-        EXPECT_EQ(still->RemainingTime, waiting->RemainingTime) << "the countdown is stopped";
+        EXPECT_EQ(Screen->Timer()->RemainingSecond(), waiting) << "the countdown is stopped";
         Tap((isAccepted ? dialog->ButtonRight() : dialog->ButtonLeft())->GetGameObject());
         Step(240);
-        const auto after = RunningGame();
-        ASSERT_TRUE(after);
+        ASSERT_TRUE(RunningGame());
         if (isAccepted)
-            EXPECT_GT(after->RemainingTime, waiting->RemainingTime) << "the video's seconds are added";
+            EXPECT_GT(Screen->Timer()->RemainingSecond() + Screen->Timer()->ExtraSecond(), waiting) << "the video's seconds are added";
         else
-            EXPECT_LT(after->RemainingTime, waiting->RemainingTime) << "the countdown runs on";
+            EXPECT_LT(Screen->Timer()->RemainingSecond(), waiting) << "the countdown runs on";
         EXPECT_TRUE(Screen->IsStarted());
         Manager()->ShowScene(MyClasses::UI::ESceneID::MainMenuScene);
         ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == MyClasses::UI::ESceneID::MainMenuScene; }));

@@ -25,6 +25,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Boot(GetParam().x, GetParam().y));
         GameScene::ClassicStartLevel = 1;
         Tandeo::DataManager::Instance().GameMode = Tandeo::EGameMode::Classic;
+        // The rules have been read: a level starts without waiting for their popup.
+        Tandeo::ProfileManager::Instance().SetShowNormalRulePopup(0);
+        Tandeo::ProfileManager::Instance().SetShowLockRulePopup(0);
         Gui()->ShowScene(ESceneID::GameScene);
         ASSERT_TRUE(StepUntil([this] { return (Screen = dynamic_cast<GameScene*>(Gui()->CurrentScene())) && Screen->IsStarted(); }, 1200));
         ASSERT_TRUE(StepUntil([this] { return Screen->State() == EBaseState::Update; }));

@@ -50,6 +50,9 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene() && Manager()->CurrentScene()->State() == MyClasses::UI::EBaseState::Update; }));
         // The game's tables come with the engine scene.
         Tandeo::DataManager::Instance().GameMode = Tandeo::EGameMode::Classic;
+        // The rules have been read: a level starts without waiting for their popup.
+        Tandeo::ProfileManager::Instance().SetShowNormalRulePopup(0);
+        Tandeo::ProfileManager::Instance().SetShowLockRulePopup(0);
     }
 
     void TearDown() override
@@ -71,15 +74,16 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return Screen->State() == MyClasses::UI::EBaseState::Update; })) << "taps reach the board once the fade is over";
     }
 
-    // A classic game of one pair at `level` with `remaining` of 100 s left, to be resumed on entry.
-    static void SaveOnePairGame(int level, int remaining)
+    // A game of `mode` of one pair at `level` with `remaining` of 100 s left, to be resumed on entry.
+    static void SaveOnePairGame(int level, int remaining, Tandeo::EGameMode mode = Tandeo::EGameMode::Classic)
     {
         Tandeo::GameSaveModel save;
+        save.Mode = mode;
         save.Level = level;
         save.MaxTime = 100;
         save.RemainingTime = remaining;
         save.PieceIdsExcludeBlock = { { 5, 5 } };
-        Tandeo::ProfileManager::Instance().SaveGame(Tandeo::EGameMode::Classic, save);
+        Tandeo::ProfileManager::Instance().SaveGame(mode, save);
     }
 
     // Taps the pair the board itself reports as joinable, then waits until the board is idle again.
