@@ -25,7 +25,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Boot(GetParam().x, GetParam().y));
         GameScene::ClassicStartLevel = 1;
         Tandeo::DataManager::Instance().GameMode = Tandeo::EGameMode::Classic;
-        // The rules popup of a first level would hold the start; these tests are about pausing.
+        // The rules have been read: a level starts without waiting for their popup.
         Tandeo::ProfileManager::Instance().SetShowNormalRulePopup(0);
         Tandeo::ProfileManager::Instance().SetShowLockRulePopup(0);
         Gui()->ShowScene(ESceneID::GameScene);

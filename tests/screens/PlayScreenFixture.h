@@ -52,6 +52,9 @@ protected:
         Tandeo::ProfileManager::Instance().SetShowLockRulePopup(0);
         // The game's tables come with the engine scene.
         Tandeo::DataManager::Instance().GameMode = Tandeo::EGameMode::Classic;
+        // The rules have been read: a level starts without waiting for their popup.
+        Tandeo::ProfileManager::Instance().SetShowNormalRulePopup(0);
+        Tandeo::ProfileManager::Instance().SetShowLockRulePopup(0);
     }
 
     void TearDown() override
@@ -77,8 +80,7 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return Screen->State() == MyClasses::UI::EBaseState::Update; })) << "taps reach the board once the fade is over";
     }
 
-    // A classic game of one pair at `level` with `remaining` of 100 s left, to be resumed on entry.
-    // The mode is the one the play screen is then entered in.
+    // A game of `mode` of one pair at `level` with `remaining` of 100 s left, to be resumed on entry.
     static void SaveOnePairGame(int level, int remaining, Tandeo::EGameMode mode = Tandeo::EGameMode::Classic)
     {
         Tandeo::GameSaveModel save;
@@ -88,7 +90,6 @@ protected:
         save.RemainingTime = remaining;
         save.PieceIdsExcludeBlock = { { 5, 5 } };
         Tandeo::ProfileManager::Instance().SaveGame(mode, save);
-        Tandeo::DataManager::Instance().GameMode = mode;
     }
 
     // Taps the pair the board itself reports as joinable, then waits until the board is idle again.
