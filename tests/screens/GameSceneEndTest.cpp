@@ -259,12 +259,8 @@ TEST_F(GameSceneEndTest, SharingAClassicWinNamesTheProfileLevel)
     EXPECT_EQ(Manager()->CurrentPopup(), result) << "sharing leaves the result up";
 }
 
-namespace {
 // Level 8 of a run begun at level 1 offers time as it starts: the countdown waits for the answer.
-class LevelStartOfferTest : public GameSceneEndTest, public testing::WithParamInterface<bool> { };
-} // namespace
-
-TEST_P(LevelStartOfferTest, ALaterSurvivalLevelOffersTimeAsItStarts)
+TEST_F(GameSceneEndTest, ALaterSurvivalLevelOffersTimeAsItStarts)
 {
     for (bool isAccepted : { false, true }) {
         SCOPED_TRACE(isAccepted);

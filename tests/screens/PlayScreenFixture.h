@@ -47,9 +47,6 @@ protected:
         BeforeScene();
         engine::SceneManager::LoadSceneAsync("MainEngineScene");
         ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene() && Manager()->CurrentScene()->State() == MyClasses::UI::EBaseState::Update; }));
-        // The rules popup of a first level would hold the start; these tests are about what follows it.
-        Tandeo::ProfileManager::Instance().SetShowNormalRulePopup(0);
-        Tandeo::ProfileManager::Instance().SetShowLockRulePopup(0);
         // The game's tables come with the engine scene.
         Tandeo::DataManager::Instance().GameMode = Tandeo::EGameMode::Classic;
         // The rules have been read: a level starts without waiting for their popup.
