@@ -133,6 +133,9 @@ TEST_F(DeveloperMenuTest, X100SwitchesLocksGivesGiftsEarlyAndAStrayTapDisarms)
     EXPECT_EQ(Profile().FreeGiftQuantity(), 1) << "armed, the countdown is skipped";
     EXPECT_EQ(Profile().FreeGiftTimestamp(), NowMs + 18'000'000);
     EXPECT_EQ(EventCount("click_free_gift"), 1);
+    // The gift's treasure popup is not what this test is about.
+    Manager()->HideAllPopups(true, false);
+    Step(30);
 
     const int money = Profile().Money();
     TapChild("Bot/ButtonLeaderboard");
