@@ -199,8 +199,12 @@ int RewardPopup::_SlotCount() const { return static_cast<int>(std::min(_trfBoxPo
 void RewardPopup::_Layout()
 {
     const int count = _SlotCount();
-    if (count == 0 || !_trfBoxParent)
+    // A popup given nothing to open would hold the player with no way out.
+    if (count == 0 || !_trfBoxParent) {
+        engine::Log::Error("[RewardPopup] Nothing to lay out; the popup closes");
+        Hide();
         return;
+    }
     auto* assets = AssetManager::Instance();
     auto boxTemplate = assets ? assets->GetTreasuryBoxTemplate(_treasure) : nullptr;
     if (!boxTemplate) {
