@@ -33,13 +33,13 @@ std::optional<std::vector<double>> ReadSamples(const std::string& path)
     auto file = engine::Resources::Resolve(path, { ".wav" });
     if (!file)
         return std::nullopt;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV(file->c_str(), &spec, &data, &size))
+    if (!SDL_LoadWAV(file->c_str(), &wav, &data, &size))
         return std::nullopt;
     std::optional<std::vector<double>> samples;
-    if (spec.format == AUDIO_S16LSB && spec.channels == 1 && spec.freq == 44100) {
+    if (wav.format == AUDIO_S16LSB && wav.channels == 1 && wav.freq == 44100) {
         const auto* pcm = reinterpret_cast<const Sint16*>(data);
         samples.emplace(pcm, pcm + size / 2);
         for (double& s : *samples)
