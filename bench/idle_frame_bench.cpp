@@ -1,17 +1,13 @@
-// The sample screen standing idle, the way the shell shows it (1280x720, software renderer), beside an
+// The main menu standing idle, the way the shell shows it (1280x720, software renderer), beside an
 // empty SDL program's frame: a window, the software renderer, one font and one line of text. The frame
 // ends with the renderer flushed, so every pixel asked for is written.
-#include "engine/App.h"
-#include "engine/SceneManager.h"
-#include "engine/render/Display.h"
+#include "bench/support/HeadlessGame.h"
 #include "engine/render/Renderer.h"
-#include "framework/ui/MyGuiManager.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -25,62 +21,36 @@ void Headless()
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-struct SampleScreen {
-    SampleScreen()
+// The first screen of the game, the main menu, once whatever it animates on entering has settled.
+struct MenuScreen : HeadlessGame {
+    MenuScreen()
+        : HeadlessGame("tandeo-idle-frame-bench", WIDTH, HEIGHT)
     {
-        Headless();
-        dir = std::filesystem::temp_directory_path() / "tandeo-idle-frame-bench";
-        std::filesystem::create_directories(dir);
-        engine::AppOptions options;
-        options.DataDir = dir;
-        options.Headless = true;
-        engine::App::Init(options);
-        display = engine::Display::CreateHeadless(WIDTH, HEIGHT);
-        engine::SceneManager::LoadSceneAsync("MainEngineScene");
-        auto manager = [] { return MyClasses::UI::MyGuiManager::Instance(); };
-        for (int i = 0; i < 600 && !(manager() && manager()->CurrentScene() && manager()->CurrentScene()->State() == MyClasses::UI::EBaseState::Update); ++i)
-            Frame();
-        // Whatever the screen animates on entering has settled.
         for (int i = 0; i < 120; ++i)
             Frame();
     }
-    ~SampleScreen()
-    {
-        display.reset();
-        engine::App::Shutdown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    void Frame()
-    {
-        engine::App::Step(1.0 / 60.0);
-        SDL_RenderFlush(display->Renderer());
-    }
-
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Display> display;
 };
 
-void BM_SampleScreenIdle(benchmark::State& state)
+void BM_MenuIdle(benchmark::State& state)
 {
-    SampleScreen screen;
+    MenuScreen screen;
     for (auto _ : state)
         screen.Frame();
     state.counters["drawCalls"] = engine::Renderer::LastDrawCalls();
 }
-BENCHMARK(BM_SampleScreenIdle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuIdle)->Unit(benchmark::kMillisecond);
 
 // The same screen made to draw every frame: its clear colour flickers by one step, which nothing shows.
-void BM_SampleScreenRedrawn(benchmark::State& state)
+void BM_MenuRedrawn(benchmark::State& state)
 {
-    SampleScreen screen;
+    MenuScreen screen;
     int frame = 0;
     for (auto _ : state) {
         screen.display->SetClearColor(glm::vec4(0.0f, 0.0f, (frame++ % 2) / 255.0f, 1.0f));
         screen.Frame();
     }
 }
-BENCHMARK(BM_SampleScreenRedrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuRedrawn)->Unit(benchmark::kMillisecond);
 
 void BM_EmptySdlProgram(benchmark::State& state)
 {

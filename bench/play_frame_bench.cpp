@@ -2,10 +2,8 @@
 // shows it (1280x720, software renderer): once while the board's intro plays, once while pairs are
 // removed (line, burst, scale-out and the board's move). Only those frames are timed; building a level
 // and tapping a pair are not.
-#include "engine/App.h"
+#include "bench/support/HeadlessGame.h"
 #include "engine/Input.h"
-#include "engine/SceneManager.h"
-#include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "framework/MyUtilities.h"
 #include "framework/ui/MyGuiButton.h"
@@ -18,8 +16,6 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -30,45 +26,16 @@ constexpr int LARGEST_BOARD_LEVEL = 200;
 using MyClasses::UI::MyGuiManager;
 using Tandeo::GameScene;
 
-struct PlayScreen {
+struct PlayScreen : HeadlessGame {
     PlayScreen()
+        : HeadlessGame("tandeo-play-frame-bench", WIDTH, HEIGHT)
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dir = std::filesystem::temp_directory_path() / "tandeo-play-frame-bench";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::AppOptions options;
-        options.DataDir = dir;
-        options.Headless = true;
-        engine::App::Init(options);
-        display = engine::Display::CreateHeadless(WIDTH, HEIGHT);
-        engine::SceneManager::LoadSceneAsync("MainEngineScene");
-        Until([] { return MyGuiManager::Instance() && MyGuiManager::Instance()->CurrentScene()
-                       && MyGuiManager::Instance()->CurrentScene()->State() == MyClasses::UI::EBaseState::Update; });
         Tandeo::ProfileManager::Instance().SetShowNormalRulePopup(0);
         Tandeo::ProfileManager::Instance().SetShowLockRulePopup(0);
         Tandeo::DataManager::Instance().GameMode = Tandeo::EGameMode::Classic;
         GameScene::ClassicStartLevel = LARGEST_BOARD_LEVEL;
         MyGuiManager::Instance()->ShowScene(MyClasses::UI::ESceneID::GameScene);
         Until([this] { return (screen = dynamic_cast<GameScene*>(MyGuiManager::Instance()->CurrentScene())) && screen->IsStarted(); });
-    }
-    ~PlayScreen()
-    {
-        display.reset();
-        engine::App::Shutdown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    void Frame()
-    {
-        engine::App::Step(1.0 / 60.0);
-        SDL_RenderFlush(display->Renderer());
-    }
-    template <typename Done> void Until(Done done)
-    {
-        for (int i = 0; i < 1200 && !done(); ++i)
-            Frame();
     }
     bool IsBannerShown() const
     {
@@ -93,8 +60,6 @@ struct PlayScreen {
         return screen->IsProcessing();
     }
 
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Display> display;
     GameScene* screen { nullptr };
 };
 

@@ -20,6 +20,7 @@
 #include "framework/MyLocalTime.h"
 #include "services/CloudManager.h"
 #include "services/MyAdsManager.h"
+#include "support/PlayDriver.h"
 
 #include <filesystem>
 
@@ -88,15 +89,7 @@ protected:
     static MyGuiManager* Manager() { return MyGuiManager::Instance(); }
 
     // Taps the pair the board itself reports as joinable, then waits until the board is idle again.
-    bool PlayOnePair()
-    {
-        auto pair = Screen->Board()->GetValidPairView();
-        if (!pair)
-            return false;
-        for (auto* piece : *pair)
-            Tap(piece->Button()->GetGameObject());
-        return StepUntil([this] { return !Screen->IsProcessing() || !Screen->IsStarted(); });
-    }
+    bool PlayOnePair() { return PlayDriver::PlayOnePair(*Screen); }
 
     std::unique_ptr<engine::Display> Display;
     GameScene* Screen { nullptr };

@@ -15,6 +15,7 @@
 #include "platform/ScriptedAdsService.h"
 #include "platform/ScriptedShareSheet.h"
 #include "services/MyAdsManager.h"
+#include "support/PlayDriver.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -90,15 +91,7 @@ protected:
     }
 
     // Taps the pair the board itself reports as joinable, then waits until the board is idle again.
-    bool PlayOnePair()
-    {
-        auto pair = Screen->Board()->GetValidPairView();
-        if (!pair)
-            return false;
-        for (auto* piece : *pair)
-            Tap(piece->Button()->GetGameObject());
-        return StepUntil([this] { return !Screen->IsProcessing() || !Screen->IsStarted(); });
-    }
+    bool PlayOnePair() { return PlayDriver::PlayOnePair(*Screen); }
 
     template<class T> T* WaitForPopup(int frames = 600)
     {
