@@ -38,10 +38,7 @@ public:
 
     void OnGuiInit() override;
     void OnGuiEnter() override;
-    bool OnGuiVisible() override { return MyGuiPopup::OnGuiVisible(); }
-    void OnGuiUpdate(float deltaTime) override { (void)deltaTime; }
     void OnGuiExit() override;
-    bool OnGuiInvisible() override { return MyGuiPopup::OnGuiInvisible(); }
     void OnGuiBackKey() override { Hide(); }
 
 private:

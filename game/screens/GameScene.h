@@ -62,10 +62,8 @@ public:
 
     void OnGuiInit() override;
     void OnGuiEnter() override;
-    bool OnGuiVisible() override { return MyGuiScene::OnGuiVisible(); }
     void OnGuiUpdate(float deltaTime) override;
     void OnGuiExit() override;
-    bool OnGuiInvisible() override { return MyGuiScene::OnGuiInvisible(); }
     void OnGuiBackKey() override;
 
     // For the player's own view of the level and for tests that drive it.

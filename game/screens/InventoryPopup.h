@@ -32,9 +32,7 @@ public:
     void OnGuiInit() override;
     void OnGuiEnter() override;
     bool OnGuiVisible() override;
-    void OnGuiUpdate(float deltaTime) override { (void)deltaTime; }
     void OnGuiExit() override;
-    bool OnGuiInvisible() override { return MyGuiPopup::OnGuiInvisible(); }
     void OnGuiBackKey() override;
 
     const std::vector<engine::Handle<InventoryItemView>>& ItemViews() const { return _itemViews; }

@@ -32,10 +32,8 @@ public:
 
     void OnGuiInit() override;
     void OnGuiEnter() override;
-    bool OnGuiVisible() override { return MyGuiPopup::OnGuiVisible(); }
     void OnGuiUpdate(float deltaTime) override { MyGuiPopup::OnGuiUpdate(deltaTime); }
     void OnGuiExit() override;
-    bool OnGuiInvisible() override { return MyGuiPopup::OnGuiInvisible(); }
     void OnGuiBackKey() override { MyGuiPopup::OnGuiBackKey(); }
 
     Prices CurrentPrices() const { return { _prevPrice, _curPrice, _nextPrice }; }

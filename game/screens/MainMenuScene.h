@@ -48,7 +48,6 @@ public:
     bool OnGuiVisible() override;
     void OnGuiUpdate(float deltaTime) override;
     void OnGuiExit() override;
-    bool OnGuiInvisible() override { return MyGuiScene::OnGuiInvisible(); }
     // The main menu is never left with the back key.
     void OnGuiBackKey() override { }
 

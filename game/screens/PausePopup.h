@@ -37,7 +37,6 @@ public:
     void OnGuiInit() override;
     void OnGuiEnter() override;
     bool OnGuiVisible() override;
-    void OnGuiUpdate(float deltaTime) override { (void)deltaTime; }
     void OnGuiExit() override;
     bool OnGuiInvisible() override;
     void OnGuiBackKey() override { }

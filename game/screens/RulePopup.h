@@ -26,8 +26,6 @@ public:
 
     void OnGuiInit() override;
     void OnGuiEnter() override;
-    bool OnGuiVisible() override { return MyGuiPopup::OnGuiVisible(); }
-    void OnGuiUpdate(float deltaTime) override { (void)deltaTime; }
     void OnGuiExit() override;
     bool OnGuiInvisible() override;
     void OnGuiBackKey() override { Hide(); }
