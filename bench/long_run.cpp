@@ -39,6 +39,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -132,12 +133,17 @@ public:
     {
     }
 
-    // 0 once every level is played; 1 when the game stopped moving on.
+    // 0 once every level is played; 1 when the game stopped moving on; 130 when interrupted.
     int Run()
     {
         _Report("start");
         _warm = _last;
-        while (_won < _levels) {
+        for (int64_t acts = 0; _won < _levels; ++acts) {
+            // Nothing else reads the window's events here: an interrupt would go unheard.
+            if (acts % 60 == 0 && SDL_QuitRequested()) {
+                _Report("stopped");
+                return 130;
+            }
             const int before = _won;
             _Act();
             if (_won != before) {
@@ -474,7 +480,8 @@ int main(int argc, char** argv)
     engine::Log::SetMinimumConsoleLevel(engine::LogLevel::Error);
     std::array<int, 3> logged {};
     auto counting = engine::Log::AddSink([&logged](engine::LogLevel level, const std::string&) { ++logged[static_cast<size_t>(level)]; });
-    HeadlessGame game("tandeo-long-run", WIDTH, HEIGHT, static_cast<uint32_t>(*seed));
+    // A data folder of its own, so that two runs at once don't share a profile.
+    HeadlessGame game("tandeo-long-run-" + std::to_string(getpid()), WIDTH, HEIGHT, static_cast<uint32_t>(*seed));
     const int status = LongRun(game, *levels).Run();
     std::printf("log: %d warnings, %d errors\n", logged[1], logged[2]);
     return status;
