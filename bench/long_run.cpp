@@ -14,6 +14,8 @@
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/render/SoftwareQuads.h"
+#include "engine/render/TextureVariants.h"
 #include "framework/MyUtilities.h"
 #include "framework/ui/MyGuiButton.h"
 #include "framework/ui/MyGuiPopup2Buttons.h"
@@ -35,6 +37,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -162,6 +165,7 @@ public:
             _wonBy[2], _defeats, _pauses, _quits, _items);
         std::printf("frames %lld, slowest frame %.2f ms (frame %lld, %s), mean frame %.3f ms\n", static_cast<long long>(_frames), _slowestMs,
             static_cast<long long>(_slowestFrame), _slowestWhere.c_str(), _totalMs / static_cast<double>(std::max<int64_t>(_frames, 1)));
+        std::printf("slowest frame in main-thread CPU time %.2f ms\n", _slowestCpuMs);
         const long grown = _last.RssKb - _warm.RssKb;
         std::printf("memory: RSS %ld kB warm, %ld kB at the end (%+ld kB)\n", _warm.RssKb, _last.RssKb, grown);
         return 0;
@@ -176,20 +180,33 @@ private:
         if (when == "warm")
             _warm = memory;
         _last = memory;
-        std::printf("%-10s levels %4d  frames %8lld  RSS %7ld kB  peak RSS %7ld kB  objects %5d  routines %4zu  cached resources %4zu\n", when.c_str(),
-            _won, static_cast<long long>(_frames), memory.RssKb, memory.PeakKb, CountObjects(), engine::RoutineScheduler::ActiveCount(),
-            engine::Resources::CachedCount());
+        std::printf("%-10s levels %4d  frames %8lld  RSS %7ld kB  peak RSS %7ld kB  objects %5d  routines %4zu  cached: resources %4zu, "
+                    "texture copies %3zu, drawn copies %4zu\n",
+            when.c_str(), _won, static_cast<long long>(_frames), memory.RssKb, memory.PeakKb, CountObjects(), engine::RoutineScheduler::ActiveCount(),
+            engine::Resources::CachedCount(), engine::TextureVariants::CachedCount(), engine::SoftwareQuads::CachedCount());
         std::fflush(stdout);
+    }
+
+    // On a busy machine a frame's wall time also counts the time others ran; the main thread's own CPU
+    // time is the frame's work.
+    static double _ThreadCpuMs()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
     }
 
     void _Frame()
     {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = _ThreadCpuMs();
         _game.Frame();
+        const double cpuMs = _ThreadCpuMs() - cpuStart;
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         ++_frames;
         ++_framesSinceWin;
         _totalMs += ms;
+        _slowestCpuMs = std::max(_slowestCpuMs, cpuMs);
         if (ms > _slowestMs) {
             _slowestMs = ms;
             _slowestFrame = _frames;
@@ -202,6 +219,7 @@ private:
     {
         if (!go)
             return _Frame();
+        _Touched(go->Name());
         const glm::vec2 at = TestDriver::ScreenCentre(go);
         engine::Input::InjectPointerDown(at, 0);
         _Frame();
@@ -213,10 +231,18 @@ private:
 
     void _Key(engine::KeyCode key)
     {
+        _Touched("key " + std::to_string(static_cast<int>(key)));
         engine::Input::InjectKeyDown(key);
         _Frame();
         engine::Input::InjectKeyUp(key);
         _Frame();
+    }
+
+    // What the player last did, for the report of a slow frame.
+    void _Touched(std::string what)
+    {
+        _lastTouch = std::move(what);
+        _lastTouchFrame = _frames;
     }
 
     void _Frames(int count)
@@ -264,6 +290,8 @@ private:
             where += std::string(", ") + ModeName(play->Mode()) + " level " + std::to_string(play->Level()) + (play->IsStarted() ? " running" : "");
         if (engine::OverlayLayer::AnyFullScreen())
             where += ", a platform screen up";
+        if (!_lastTouch.empty())
+            where += ", " + std::to_string(_frames - _lastTouchFrame) + " frames after " + _lastTouch;
         return where;
     }
 
@@ -460,8 +488,11 @@ private:
     int _framesSinceWin { 0 };
     double _totalMs { 0 };
     double _slowestMs { 0 };
+    double _slowestCpuMs { 0 };
     int64_t _slowestFrame { 0 };
     std::string _slowestWhere;
+    std::string _lastTouch;
+    int64_t _lastTouchFrame { 0 };
     Memory _warm;
     Memory _last;
 };
