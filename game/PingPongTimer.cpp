@@ -27,8 +27,7 @@ void PingPongTimer::Advance(float seconds)
 
 float PingPongTimer::Value(float min, float max) const
 {
-    // A phase of no length stands at its end rather than dividing by zero.
-    const float progress = _targetTime > 0 ? _time / _targetTime : 1.0f;
+    const float progress = _time / _targetTime;
     return _isIncrease ? min + progress * (max - min) : max - progress * (max - min);
 }
 
