@@ -37,7 +37,8 @@ engine::Sequence RisingSequence::Start(const Flights& flights, engine::Image* im
         sequence.AppendInterval(isOwnWait ? Draw(*flights.FirstWait) : DrawWait(window, flights.Narrowing));
         _AppendFlight(sequence, flights, image);
     }
-    sequence.SetTarget(owner);
+    // The flights repeat with the values drawn here, like every other looping decoration.
+    sequence.SetLoops(-1, engine::LoopType::Restart).SetTarget(owner);
     return sequence;
 }
 

@@ -216,8 +216,8 @@ TEST_F(HolidayDecorationsTest, AHeartRisesHiddenThenBrightThenGoneAndTheNextFoll
     EXPECT_NEAR(Alpha(picture), 0, 0.01f) << "faded out at the top";
     SecondsTo(start + 4.01f);
     EXPECT_NEAR(Position(picture).y, -30, 2.0f) << "the next heart after its own wait";
-    SecondsTo(start + 16);
-    EXPECT_FALSE(fly->GetComponent<ValentineHeartFly>()->IsAnimating()) << "five hearts, then it rests";
+    SecondsTo(start + 40);
+    EXPECT_TRUE(fly->GetComponent<ValentineHeartFly>()->IsAnimating()) << "the five hearts fly again, with no new draws";
 }
 
 TEST_F(HolidayDecorationsTest, LanternsSwingTogetherAndStartOverWhenShownAgain)
