@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/text/ArabicShaper.h"
+#include "engine/text/FontLibrary.h"
 #include "framework/MyComponentSingleton.h"
 #include "framework/MyLocalization.h"
 #include "framework/MyLocalizationConfig.h"
@@ -79,6 +80,20 @@ const MyLocalizationConfig& BuiltInSettings()
 {
     static const MyLocalizationConfig settings;
     return settings;
+}
+
+// Chinese, Japanese and Korean share characters that each writes its own way: CJK text follows
+// the language's cut. Any other language keeps the collection's first (Japanese) one.
+void ApplyFontRegion(ELanguage language)
+{
+    using Region = engine::FontLibrary::CjkRegion;
+    switch (language) {
+    case ELanguage::Korean: engine::FontLibrary::SetCjkRegion(Region::Korean); break;
+    case ELanguage::Chinese:
+    case ELanguage::ChineseSimplified: engine::FontLibrary::SetCjkRegion(Region::SimplifiedChinese); break;
+    case ELanguage::ChineseTraditional: engine::FontLibrary::SetCjkRegion(Region::TraditionalChinese); break;
+    default: engine::FontLibrary::SetCjkRegion(Region::Japanese); break;
+    }
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
@@ -156,6 +171,7 @@ void MyLocalizationManager::SetLanguage(ELanguage value)
         _LoadLocalization();
     }
     _languageType = value;
+    ApplyFontRegion(value);
     engine::PlayerPrefs::SetInt(KEY_LANGUAGE, static_cast<int>(value));
     engine::PlayerPrefs::Save();
 }
@@ -180,6 +196,7 @@ void MyLocalizationManager::_LoadLanguage()
     case EMode::DEVICE_LANGUAGE_ONLY: _languageType = _LoadLanguageBasedOnDevice(); break;
     default: _languageType = _LoadLanguageBasedOnDeviceAndCache(); break;
     }
+    ApplyFontRegion(_languageType);
 }
 
 ELanguage MyLocalizationManager::_LoadLanguageFromCache() const
