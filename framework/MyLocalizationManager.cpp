@@ -157,19 +157,15 @@ const MyLocalizationConfig& MyLocalizationManager::_Settings() const { return _c
 
 ELanguage MyLocalizationManager::Language()
 {
-    if (_languageType == ELanguage::None) {
-        _LoadLanguage();
-        _LoadLocalization();
-    }
+    if (_languageType == ELanguage::None)
+        _ChooseLanguage();
     return _languageType;
 }
 
 void MyLocalizationManager::SetLanguage(ELanguage value)
 {
-    if (_languageType == ELanguage::None) {
-        _LoadLanguage();
-        _LoadLocalization();
-    }
+    if (_languageType == ELanguage::None)
+        _ChooseLanguage();
     _languageType = value;
     ApplyFontRegion(value);
     engine::PlayerPrefs::SetInt(KEY_LANGUAGE, static_cast<int>(value));
@@ -181,6 +177,20 @@ void MyLocalizationManager::LoadLanguage(ELanguage language, bool isForce)
     SetLanguage(language);
     if (isForce)
         _LoadLocalization();
+    _SelectColumn();
+}
+
+// The first language of a run shows in its own column whoever asks first: a label reading the
+// language before its first text would otherwise leave the run on the table's first column.
+void MyLocalizationManager::_ChooseLanguage()
+{
+    _LoadLanguage();
+    _LoadLocalization();
+    _SelectColumn();
+}
+
+void MyLocalizationManager::_SelectColumn()
+{
     if (!_languageKeys)
         return;
     auto& names = *_languageKeys;

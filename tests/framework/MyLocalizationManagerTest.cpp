@@ -221,20 +221,26 @@ TEST_F(LocalizationTest, MissingKeysAndShortRowsGiveTheKeyBackWithOneWarning)
     EXPECT_EQ(Logs.Count("[MyLocalizationManager] LoadKey(): Key \"LINES\" missing or null"), 1);
 }
 
-TEST_F(LocalizationTest, ReadingTheLanguageFirstLeavesTheFirstColumnUntilLoadLanguage)
+TEST_F(LocalizationTest, ReadingOrSettingTheLanguageFirstSelectsTheChosenColumn)
 {
     WriteTable();
     engine::Application::SetSystemLanguage(SystemLanguage::French);
     MyLocalizationManager* manager = Manager();
     EXPECT_EQ(manager->Language(), ELanguage::French);
-    EXPECT_EQ(manager->LoadKey("HELLO"), "Hello");
-    manager->LoadLanguage(manager->Language());
     EXPECT_EQ(manager->LoadKey("HELLO"), "Bonjour");
 
+    // Set first: the chosen language's column shows until LoadLanguage selects the new one.
+    Restart();
+    Manager()->SetLanguage(ELanguage::Hindi);
+    EXPECT_EQ(Manager()->LoadKey("HELLO"), "Bonjour");
+    Manager()->LoadLanguage(Manager()->Language());
+    EXPECT_EQ(Manager()->LoadKey("HELLO"), "नमस्ते");
+    Manager()->LoadLanguage(ELanguage::French);
+
     // A language the header lacks keeps the column.
-    manager->LoadLanguage(ELanguage::German);
-    EXPECT_EQ(manager->Language(), ELanguage::German);
-    EXPECT_EQ(manager->LoadKey("HELLO"), "Bonjour");
+    Manager()->LoadLanguage(ELanguage::German);
+    EXPECT_EQ(Manager()->Language(), ELanguage::German);
+    EXPECT_EQ(Manager()->LoadKey("HELLO"), "Bonjour");
 }
 
 TEST_F(LocalizationTest, MissingTablesAreReportedAndEveryKeyComesBack)
