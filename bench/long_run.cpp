@@ -4,7 +4,7 @@
 // game up again from the menu. It prints the levels played, the frames, the slowest frame and the memory
 // at the start and at the end, so that a leak shows as growth.
 //
-//     long_run [levels] [seed]      (300 levels and seed 1 unless given)
+//     bench/long_run.sh [levels] [seed]      (300 levels and seed 1 unless given; JOBS=n builds with n jobs)
 #include "bench/support/HeadlessGame.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -57,6 +57,14 @@ protected:
     // Enters the play screen and notes, from the chains' start on, what they do for `seconds`.
     void EnterAndRecord(double seconds)
     {
+        // The main menu's own preloads run one after the other, the app-open one last: the menu may take
+        // taps before they are over.
+        StepUntil([this] {
+            const auto calls = AdsService->Calls();
+            return std::any_of(calls.begin(), calls.end(), [](const std::string& call) { return call.rfind("Load(AppOpen", 0) == 0; })
+                && !Ads()->IsAppOpenAdLoading();
+        }, 300);
+        Step();
         // What the main menu asked for before is not the play screen's.
         AdsService->ClearCalls();
         // What the main menu's preloads reported before is not the play screen's.
