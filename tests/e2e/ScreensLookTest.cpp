@@ -69,8 +69,9 @@ protected:
     {
         auto popup = std::dynamic_pointer_cast<T>(Manager()->ShowPopup(id));
         EXPECT_NE(popup, nullptr);
-        if (popup)
+        if (popup) {
             EXPECT_TRUE(StepUntil([&] { return popup->State() == EBaseState::Update; }));
+        }
         return popup;
     }
 

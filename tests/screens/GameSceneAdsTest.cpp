@@ -57,7 +57,8 @@ protected:
     // Enters the play screen and notes, from the chains' start on, what they do for `seconds`.
     void EnterAndRecord(double seconds)
     {
-        // What the main menu asked for before is not the play screen's.
+        // The main menu's preloads answer first: what they ask for and report is not the play screen's.
+        Step(20, DT);
         AdsService->ClearCalls();
         // What the main menu's preloads reported before is not the play screen's.
         Line.SeenEvents = Analytics->Events().size();

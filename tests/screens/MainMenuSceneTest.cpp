@@ -80,6 +80,8 @@ TEST_F(MenuTest, FirstStartSetsTheGiftClockAndPreloadsTheRewardedAdFirst)
     Step();
     EXPECT_EQ(TextOf("Bot/ButtonFreeGift/Text"), "08:59") << "the label follows the clock every frame";
 
+    // Each preload asks for the next once its ad has answered, a few frames later.
+    Step(10);
     std::vector<std::string> loads;
     for (const auto& call : Ads->Calls())
         if (call.rfind("Load(", 0) == 0)
