@@ -6,6 +6,7 @@
 #include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Display.h"
 #include "framework/ui/MyGuiManager.h"
 #include "game/BoardView.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     if (argc < 2 || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return 1;
     const bool isRoundTrip = argc > 2 && std::strcmp(argv[2], "round-trip") == 0;
+    // As the shell does.
+    engine::AudioSystem::LoadMixerInBackground();
     engine::AppOptions options;
     options.DataDir = argv[1];
     engine::App::Init(options);
