@@ -32,7 +32,7 @@ struct FamilyChoice {
     int StrikeSize { 0 };
 };
 
-std::vector<FamilyChoice> ChainFor(Script script)
+std::vector<FamilyChoice> ChainFor(Script script, FontLibrary::CjkRegion region)
 {
     switch (script) {
     case Script::Arabic: return { { "NotoSansArabic" }, { "NotoNaskhArabic" } };
@@ -40,7 +40,7 @@ std::vector<FamilyChoice> ChainFor(Script script)
     case Script::Thai: return { { "NotoSansThai" } };
     case Script::Devanagari: return { { "NotoSansDevanagari" } };
     case Script::Khmer: return { { "NotoSansKhmer" } };
-    case Script::Cjk: return { { "NotoSansCJK" } }; // face 0 of the collection: the Japanese cut
+    case Script::Cjk: return { { "NotoSansCJK", static_cast<int>(region) } };
     case Script::Emoji: return { { "NotoColorEmoji", 0, EMOJI_STRIKE_SIZE } };
     default: return { { "LiberationSans" }, { "NotoSans" } };
     }
@@ -118,6 +118,7 @@ struct LibraryState {
     bool DefaultResolved { false };
     std::shared_ptr<Font> DefaultFont;
     std::map<Script, std::vector<std::shared_ptr<Font>>> Chains;
+    FontLibrary::CjkRegion Region { FontLibrary::CjkRegion::Japanese };
     std::list<OpenFace> Open; // most recently used first
     std::map<std::filesystem::path, std::weak_ptr<MappedFile>> Mapped;
 };
@@ -270,13 +271,24 @@ const std::vector<std::shared_ptr<Font>>& FontLibrary::Fallbacks(Script script)
     if (auto it = chains.find(script); it != chains.end())
         return it->second;
     std::vector<std::shared_ptr<Font>> chain;
-    for (auto& choice : ChainFor(script)) {
+    for (auto& choice : ChainFor(script, S().Region)) {
         if (auto font = Family(choice))
             chain.push_back(std::move(font));
         else
             ReportOnce(std::string("family:") + choice.Family, std::string("Fallback font ") + choice.Family + " not found");
     }
     return chains[script] = std::move(chain);
+}
+
+FontLibrary::CjkRegion FontLibrary::GetCjkRegion() { return S().Region; }
+
+void FontLibrary::SetCjkRegion(CjkRegion region)
+{
+    auto& s = S();
+    if (s.Region == region)
+        return;
+    s.Region = region;
+    s.Chains.erase(Script::Cjk);
 }
 
 std::shared_ptr<Font> FontLibrary::FontFor(char32_t c, const std::shared_ptr<Font>& primary)

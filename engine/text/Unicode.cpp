@@ -164,6 +164,12 @@ bool IsSpace(char32_t c)
     return c == ' ' || c == '\t' || c == 0x1680 || (c >= 0x2000 && c <= 0x200B && c != 0x2007) || c == 0x205F || c == 0x3000;
 }
 
+bool IsDefaultIgnorable(char32_t c)
+{
+    return c == '\t' || InAny(c, { { 0x00AD, 0x00AD }, { 0x034F, 0x034F }, { 0x061C, 0x061C }, { 0x180B, 0x180F }, { 0x200B, 0x200F }, { 0x202A, 0x202E },
+                                    { 0x2060, 0x206F }, { 0xFE00, 0xFE0F }, { 0xFEFF, 0xFEFF }, { 0xE0000, 0xE0FFF } });
+}
+
 bool BreaksAround(char32_t c)
 {
     if (c < 0x1100 || ScriptOf(c) != Script::Cjk)

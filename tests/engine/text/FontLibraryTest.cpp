@@ -110,6 +110,21 @@ TEST_F(FontLibraryTest, EmojiOutsideThePictographBlocksLookForNoOtherFallback)
     EXPECT_EQ(Logs.Count("Fallback font"), 0);
 }
 
+TEST_F(FontLibraryTest, HanCharactersComeFromTheChosenRegionsCut)
+{
+    using Region = FontLibrary::CjkRegion;
+    auto primary = FontLibrary::Get("Arial.ttf");
+    for (Region region : { Region::Korean, Region::SimplifiedChinese, Region::TraditionalChinese, Region::Japanese }) {
+        FontLibrary::SetCjkRegion(region);
+        auto font = FontLibrary::FontFor(U'\u8A9E', primary);
+        ASSERT_TRUE(font);
+        EXPECT_EQ(FileName(font), "NotoSansCJK-Regular.ttc");
+        EXPECT_EQ(font->Face(FontStyle::Normal).Index, static_cast<int>(region));
+        EXPECT_EQ(FontLibrary::Fallbacks(engine::Script::Cjk).front(), font);
+    }
+    EXPECT_EQ(FontLibrary::GetCjkRegion(), Region::Japanese);
+}
+
 TEST_F(FontLibraryTest, UnknownNameFallsBackWithOneWarning)
 {
     auto font = FontLibrary::Get("NoSuchFont.ttf");
