@@ -120,24 +120,14 @@ def dot(x, y):
     return (1, 1, 1, max(0.0, min(1.0, 0.5 - d)))
 
 
-def pill(x, y):
-    d = rounded_box(x, y, 64, 16, 62, 14, 14)
-    if d > 0.5:
-        return None
-    # Brighter along the top edge, so the segments of a turning ring catch the light.
-    v = 1.0 - 0.25 * (y / 32)
-    return (v, v, v, max(0.0, min(1.0, 0.5 - d)))
-
-
 SPRITES = {
     "Panel": (64, 64, panel, [24, 24, 24, 24]),
     "Button": (64, 64, button, [24, 26, 24, 22]),
     "ButtonClose": (64, 64, close_button, None),
     "Spinner": (128, 128, spinner, None),
     "Knob": (64, 64, knob, None),
-    # The rings that turn behind the board are built of these, so that only the drawn parts cost pixels.
+    # The rings that turn behind the board are beads of this: only the drawn parts cost pixels.
     "Dot": (64, 64, dot, None),
-    "Pill": (128, 32, pill, [16, 14, 16, 14]),
 }
 
 
