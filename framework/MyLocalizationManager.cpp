@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/text/ArabicShaper.h"
+#include "engine/text/FontLibrary.h"
 #include "framework/MyComponentSingleton.h"
 #include "framework/MyLocalization.h"
 #include "framework/MyLocalizationConfig.h"
@@ -81,6 +82,20 @@ const MyLocalizationConfig& BuiltInSettings()
     return settings;
 }
 
+// Chinese, Japanese and Korean share characters that each writes its own way: CJK text follows
+// the language's cut. Any other language keeps the collection's first (Japanese) one.
+void ApplyFontRegion(ELanguage language)
+{
+    using Region = engine::FontLibrary::CjkRegion;
+    switch (language) {
+    case ELanguage::Korean: engine::FontLibrary::SetCjkRegion(Region::Korean); break;
+    case ELanguage::Chinese:
+    case ELanguage::ChineseSimplified: engine::FontLibrary::SetCjkRegion(Region::SimplifiedChinese); break;
+    case ELanguage::ChineseTraditional: engine::FontLibrary::SetCjkRegion(Region::TraditionalChinese); break;
+    default: engine::FontLibrary::SetCjkRegion(Region::Japanese); break;
+    }
+}
+
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
 {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -142,20 +157,17 @@ const MyLocalizationConfig& MyLocalizationManager::_Settings() const { return _c
 
 ELanguage MyLocalizationManager::Language()
 {
-    if (_languageType == ELanguage::None) {
-        _LoadLanguage();
-        _LoadLocalization();
-    }
+    if (_languageType == ELanguage::None)
+        _ChooseLanguage();
     return _languageType;
 }
 
 void MyLocalizationManager::SetLanguage(ELanguage value)
 {
-    if (_languageType == ELanguage::None) {
-        _LoadLanguage();
-        _LoadLocalization();
-    }
+    if (_languageType == ELanguage::None)
+        _ChooseLanguage();
     _languageType = value;
+    ApplyFontRegion(value);
     engine::PlayerPrefs::SetInt(KEY_LANGUAGE, static_cast<int>(value));
     engine::PlayerPrefs::Save();
 }
@@ -165,6 +177,20 @@ void MyLocalizationManager::LoadLanguage(ELanguage language, bool isForce)
     SetLanguage(language);
     if (isForce)
         _LoadLocalization();
+    _SelectColumn();
+}
+
+// The first language of a run shows in its own column whoever asks first: a label reading the
+// language before its first text would otherwise leave the run on the table's first column.
+void MyLocalizationManager::_ChooseLanguage()
+{
+    _LoadLanguage();
+    _LoadLocalization();
+    _SelectColumn();
+}
+
+void MyLocalizationManager::_SelectColumn()
+{
     if (!_languageKeys)
         return;
     auto& names = *_languageKeys;
@@ -180,6 +206,7 @@ void MyLocalizationManager::_LoadLanguage()
     case EMode::DEVICE_LANGUAGE_ONLY: _languageType = _LoadLanguageBasedOnDevice(); break;
     default: _languageType = _LoadLanguageBasedOnDeviceAndCache(); break;
     }
+    ApplyFontRegion(_languageType);
 }
 
 ELanguage MyLocalizationManager::_LoadLanguageFromCache() const

@@ -81,7 +81,8 @@ public:
     const std::shared_ptr<MyLocalizationConfig>& Config() const { return _config; }
     void LoadConfig();
 
-    // Both choose the language and read the table on first use; neither selects the column.
+    // On first use both choose the language, read the table and select the chosen language's
+    // column; after that the setter only stores, and LoadLanguage selects.
     ELanguage Language();
     // Stores the language and saves the preference store at once.
     void SetLanguage(ELanguage value);
@@ -110,6 +111,8 @@ public:
 
 private:
     const MyLocalizationConfig& _Settings() const;
+    void _ChooseLanguage();
+    void _SelectColumn();
     void _LoadLanguage();
     ELanguage _LoadLanguageFromCache() const;
     ELanguage _LoadLanguageBasedOnDevice() const;

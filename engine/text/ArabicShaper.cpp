@@ -128,7 +128,10 @@ bool ArabicShaper::IsDisplayOrdered(const std::u32string& text)
 {
     bool forms = false;
     for (char32_t c : text) {
-        if (Unicode::IsArabicBase(c))
+        // Shaping leaves punctuation, digits, marks and letters that never join (hamza) as they are;
+        // only a joining letter still in its base form shows that the text was not shaped.
+        const FriBidiJoiningType joining = fribidi_get_joining_type(c);
+        if (Unicode::IsArabicBase(c) && FRIBIDI_ARAB_SHAPES(joining) && FRIBIDI_JOINS_RIGHT(joining))
             return false;
         forms = forms || Unicode::IsArabicPresentationForm(c);
     }

@@ -40,7 +40,7 @@ public:
     // so that a layout can break it into lines. Returns, for each logical position, the index
     // the character had in `displayed`.
     static std::vector<int> RestoreLogical(std::u32string& displayed);
-    // Text Shape produced: Arabic presentation forms and no unshaped Arabic letters.
+    // Text Shape produced: Arabic presentation forms and no joining Arabic letter left unshaped.
     static bool IsDisplayOrdered(const std::u32string& text);
 
     // Whether the text holds right-to-left characters at all.

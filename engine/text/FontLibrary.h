@@ -18,6 +18,10 @@ namespace engine {
 // and falls back to whatever is installed.
 class FontLibrary {
 public:
+    // Han characters are drawn differently per region; the CJK fallback uses this region's cut
+    // (the collection's faces in this order).
+    enum class CjkRegion { Japanese = 0, Korean = 1, SimplifiedChinese = 2, TraditionalChinese = 3 };
+
     // A name ("Arial.ttf", "Arial", "NotoSans-Bold.ttf") or a resource path ("Fonts/Title").
     // Unknown names give the default font; null only when no font is installed at all.
     static std::shared_ptr<Font> Get(std::string_view name);
@@ -30,6 +34,10 @@ public:
 
     // An opened face; bitmap faces open at their strike size whatever is asked. Null when the
     // file cannot be opened (logged once).
+    static CjkRegion GetCjkRegion();
+    // Texts laid out from now on take the region's faces; texts already drawn keep theirs.
+    static void SetCjkRegion(CjkRegion region);
+
     static std::shared_ptr<TTF_Font> Open(const FontFace& face, int pixelSize);
 
     static std::vector<std::filesystem::path> DefaultSearchRoots();

@@ -226,6 +226,8 @@ void Text::Draw() const
     _drawn.BakedColor = rgb;
     _drawn.FontSize = static_cast<float>(pixelSize) / scale;
     _drawn.LineCount = static_cast<int>(count);
+    _drawn.Extent = count == 0 ? glm::vec2(0.0f) : glm::vec2(block.Width, block.Height) / scale;
+    _drawn.MissingGlyphs = block.MissingGlyphs;
     auto image = TextRasterizer::Draw(block, count, offsets, block.HasOwnColors ? OpaqueRgba(rgb) : 0xffffffffu);
     if (!image.Pixels)
         return;

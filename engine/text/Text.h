@@ -50,6 +50,11 @@ public:
     // and the number of lines shown.
     float DrawnFontSize() const { return _drawn.FontSize; }
     int DrawnLineCount() const { return _drawn.LineCount; }
+    // The laid-out size of the whole text, lines cut by truncation included, in interface units:
+    // wider or taller than the rect means the text does not fit its box.
+    glm::vec2 DrawnExtent() const { return _drawn.Extent; }
+    // Characters of the last draw that no font could map (drawn as boxes).
+    int DrawnMissingGlyphs() const { return _drawn.MissingGlyphs; }
 
     // Unwrapped width, and height when wrapped to the current width; in interface units.
     float PreferredWidth() const override;
@@ -99,6 +104,8 @@ private:
         glm::vec2 QuadSize { 0.0f };
         float FontSize { 0 };
         int LineCount { 0 };
+        glm::vec2 Extent { 0.0f };
+        int MissingGlyphs { 0 };
     };
 
     void Changed();

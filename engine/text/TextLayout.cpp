@@ -62,6 +62,7 @@ public:
     {
         for (auto [begin, end] : BreakLines())
             block.Lines.push_back(BuildLine(begin, end));
+        block.MissingGlyphs += _missingGlyphs;
     }
 
 private:
@@ -94,6 +95,8 @@ private:
             char32_t c = _p.Text[i];
             const SpanStyle& style = _spans[_spanOf[i]].Style;
             std::shared_ptr<Font> font = FontOf(c, previous);
+            if (c != LIGATURE_FILL && !Unicode::IsDefaultIgnorable(c) && !font->HasGlyph(c))
+                ++_missingGlyphs;
             FontStyle fontStyle = Combine(_settings.Style, style);
             const int pixelSize = PixelSizeOf(style);
             const bool continues = !_items.empty() && font == previous && fontStyle == previousStyle && _items.back().PixelSize == pixelSize
@@ -265,6 +268,7 @@ private:
     std::vector<Item> _items;
     std::vector<int> _itemOf;
     std::vector<bool> _breaks; // a line may start at i
+    int _missingGlyphs { 0 };
 };
 } // namespace
 

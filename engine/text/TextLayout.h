@@ -45,6 +45,8 @@ struct TextBlock {
     float Height { 0 };
     // Some runs keep their own colours (markup colours, colour emoji) and cannot be tinted.
     bool HasOwnColors { false };
+    // Characters no font in the chain could draw: each shows as the face's missing-glyph box.
+    int MissingGlyphs { 0 };
     // Height taken by the first `count` lines.
     float HeightOf(size_t count) const;
 };

@@ -121,7 +121,10 @@ Script ScriptOf(char32_t c)
     if (InAny(c, { { 0x1100, 0x11FF }, { 0x2E80, 0x2FFF }, { 0x3000, 0x303F }, { 0x3040, 0x33FF }, { 0x3400, 0x4DBF }, { 0x4E00, 0x9FFF },
             { 0xA960, 0xA97F }, { 0xAC00, 0xD7FF }, { 0xF900, 0xFAFF }, { 0xFE30, 0xFE4F }, { 0xFF00, 0xFFEF }, { 0x20000, 0x3FFFF } }))
         return Script::Cjk;
-    if (InAny(c, { { 0x2600, 0x27BF }, { 0x2B00, 0x2BFF }, { 0x1F000, 0x1FAFF } }))
+    // Besides the symbol and pictograph blocks, the few characters of the technical and shapes blocks
+    // that show as emoji by default (watch, hourglasses, alarm clock, media buttons, small squares).
+    if (InAny(c, { { 0x2600, 0x27BF }, { 0x2B00, 0x2BFF }, { 0x1F000, 0x1FAFF }, { 0x231A, 0x231B }, { 0x23E9, 0x23EC }, { 0x23F0, 0x23F0 },
+            { 0x23F3, 0x23F3 }, { 0x25FD, 0x25FE } }))
         return Script::Emoji;
     return Script::Common;
 }
@@ -159,6 +162,12 @@ bool JoinsNext(char32_t c) { return c == 0x094D || c == 0x17D2 || c == 0x200D; }
 bool IsSpace(char32_t c)
 {
     return c == ' ' || c == '\t' || c == 0x1680 || (c >= 0x2000 && c <= 0x200B && c != 0x2007) || c == 0x205F || c == 0x3000;
+}
+
+bool IsDefaultIgnorable(char32_t c)
+{
+    return c == '\t' || InAny(c, { { 0x00AD, 0x00AD }, { 0x034F, 0x034F }, { 0x061C, 0x061C }, { 0x180B, 0x180F }, { 0x200B, 0x200F }, { 0x202A, 0x202E },
+                                    { 0x2060, 0x206F }, { 0xFE00, 0xFE0F }, { 0xFEFF, 0xFEFF }, { 0xE0000, 0xE0FFF } });
 }
 
 bool BreaksAround(char32_t c)

@@ -25,6 +25,9 @@ bool IsMark(char32_t c);
 // Glues the next character to it (virama, coeng, zero-width joiner).
 bool JoinsNext(char32_t c);
 bool IsSpace(char32_t c);
+// Drawn as nothing by design (joiners, direction marks, variation selectors, tags, tab): a font
+// need not have a glyph for them.
+bool IsDefaultIgnorable(char32_t c);
 // Scripts written without spaces between words: a line may break before and after these.
 bool BreaksAround(char32_t c);
 // Closing punctuation that must not start a line, opening that must not end one.

@@ -6,6 +6,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/text/ArabicShaper.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/Unicode.h"
 #include "framework/MyLocalizationConfig.h"
 #include "framework/MyLocalizationManager.h"
@@ -39,6 +40,7 @@ protected:
 
     void TearDown() override
     {
+        engine::FontLibrary::SetCjkRegion(engine::FontLibrary::CjkRegion::Japanese);
         engine::Application::SetSystemLanguage(SystemLanguage::English);
         resources.reset();
         EngineTest::TearDown();
@@ -173,6 +175,34 @@ TEST_F(LocalizationTest, AStoredChoiceWinsOnTheNextRun)
     EXPECT_EQ(Manager()->LoadKey("HELLO"), "नमस्ते");
 }
 
+TEST_F(LocalizationTest, HanCharactersTakeTheCutOfTheChosenOrStartingLanguage)
+{
+    WriteTable();
+    using Region = engine::FontLibrary::CjkRegion;
+    struct Case {
+        ELanguage Language;
+        Region Cut;
+    };
+    const Case cases[] = {
+        { ELanguage::Korean, Region::Korean },
+        { ELanguage::ChineseSimplified, Region::SimplifiedChinese },
+        { ELanguage::Chinese, Region::SimplifiedChinese },
+        { ELanguage::ChineseTraditional, Region::TraditionalChinese },
+        { ELanguage::Japanese, Region::Japanese },
+        { ELanguage::French, Region::Japanese },
+    };
+    for (const Case& c : cases) {
+        Manager()->LoadLanguage(c.Language);
+        EXPECT_EQ(engine::FontLibrary::GetCjkRegion(), c.Cut) << static_cast<int>(c.Language);
+    }
+    // The language a run starts in, stored from the last run, sets the cut before any text is drawn.
+    Manager()->SetLanguage(ELanguage::ChineseTraditional);
+    engine::FontLibrary::SetCjkRegion(Region::Japanese);
+    Restart();
+    EXPECT_EQ(Manager()->Language(), ELanguage::ChineseTraditional);
+    EXPECT_EQ(engine::FontLibrary::GetCjkRegion(), Region::TraditionalChinese);
+}
+
 TEST_F(LocalizationTest, MissingKeysAndShortRowsGiveTheKeyBackWithOneWarning)
 {
     WriteTable();
@@ -191,20 +221,26 @@ TEST_F(LocalizationTest, MissingKeysAndShortRowsGiveTheKeyBackWithOneWarning)
     EXPECT_EQ(Logs.Count("[MyLocalizationManager] LoadKey(): Key \"LINES\" missing or null"), 1);
 }
 
-TEST_F(LocalizationTest, ReadingTheLanguageFirstLeavesTheFirstColumnUntilLoadLanguage)
+TEST_F(LocalizationTest, ReadingOrSettingTheLanguageFirstSelectsTheChosenColumn)
 {
     WriteTable();
     engine::Application::SetSystemLanguage(SystemLanguage::French);
     MyLocalizationManager* manager = Manager();
     EXPECT_EQ(manager->Language(), ELanguage::French);
-    EXPECT_EQ(manager->LoadKey("HELLO"), "Hello");
-    manager->LoadLanguage(manager->Language());
     EXPECT_EQ(manager->LoadKey("HELLO"), "Bonjour");
 
+    // Set first: the chosen language's column shows until LoadLanguage selects the new one.
+    Restart();
+    Manager()->SetLanguage(ELanguage::Hindi);
+    EXPECT_EQ(Manager()->LoadKey("HELLO"), "Bonjour");
+    Manager()->LoadLanguage(Manager()->Language());
+    EXPECT_EQ(Manager()->LoadKey("HELLO"), "नमस्ते");
+    Manager()->LoadLanguage(ELanguage::French);
+
     // A language the header lacks keeps the column.
-    manager->LoadLanguage(ELanguage::German);
-    EXPECT_EQ(manager->Language(), ELanguage::German);
-    EXPECT_EQ(manager->LoadKey("HELLO"), "Bonjour");
+    Manager()->LoadLanguage(ELanguage::German);
+    EXPECT_EQ(Manager()->Language(), ELanguage::German);
+    EXPECT_EQ(Manager()->LoadKey("HELLO"), "Bonjour");
 }
 
 TEST_F(LocalizationTest, MissingTablesAreReportedAndEveryKeyComesBack)

@@ -69,7 +69,8 @@ TEST(ArabicShaperTest, DiacriticsCanBeDropped)
 
 TEST(ArabicShaperTest, DisplayedTextRestoresToALogicalFormThatDisplaysTheSame)
 {
-    for (const char* logical : { "بيت محمد 123 abc", "(بيت) [1] محمد", "محمد Tandeo 2024", "سلام {0}." }) {
+    // Hamza never joins, and Arabic punctuation has no joined forms: both stay as typed in shaped text.
+    for (const char* logical : { "بيت محمد 123 abc", "(بيت) [1] محمد", "محمد Tandeo 2024", "سلام {0}.", "البقاء", "هل تستمتع باللعبة؟", "مرحبا، {0}" }) {
         const std::u32string displayed = Shaped(logical);
         ASSERT_TRUE(ArabicShaper::IsDisplayOrdered(displayed)) << logical;
         std::u32string restored = displayed;

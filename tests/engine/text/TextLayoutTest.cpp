@@ -131,3 +131,24 @@ TEST(TextLayoutTest, LineHeightFollowsSizeAndSpacing)
     TextBlock mixed = TextLayout::Build({ { "a", {} }, { "B", big } }, Settings(std::nullopt));
     EXPECT_GT(mixed.Height, 1.5f * one.Height);
 }
+
+TEST(TextLayoutTest, CountsOnlyCharactersNoFontInTheChainCanDraw)
+{
+    struct Case {
+        const char* Text;
+        int Missing;
+    };
+    const Case cases[] = {
+        { "Play again", 0 },
+        { "ด่านที่ 12", 0 }, // Thai with stacked marks
+        { "स्तर १२", 0 }, // Devanagari conjunct and digits
+        { "المستوى ١٢", 0 }, // Arabic, shaped and reordered
+        { "レベル 12 关卡 關卡 레벨", 0 },
+        { "👍🏽 ❤️ 👨‍👩‍👧", 0 }, // modifier, variation selector and joiners draw nothing of their own
+        { "a\u200Eb\u00AD\u2069", 0 }, // direction marks and a soft hyphen
+        { "\uE000", 1 }, // private use: no font has it
+        { "x\U0010FFFDy\U0010FFFD", 2 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Lay(c.Text, 120.0f).MissingGlyphs, c.Missing) << c.Text;
+}

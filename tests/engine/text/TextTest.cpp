@@ -185,6 +185,9 @@ TEST_F(TextTest, VerticalOverflowTruncatesOrLetsLinesOut)
     Text* text = MakeText("one\ntwo\nthree\nfour", { 200, 50 });
     text->Mesh();
     EXPECT_EQ(text->DrawnLineCount(), 2);
+    // The extent keeps the cut lines: the text is taller than its box.
+    EXPECT_GT(text->DrawnExtent().y, 50.0f);
+    EXPECT_LE(text->DrawnExtent().x, 200.0f);
     text->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
     glm::vec4 q = QuadOf(text);
     EXPECT_EQ(text->DrawnLineCount(), 4);
@@ -206,6 +209,8 @@ TEST_F(TextTest, BestFitShrinksTheSizeUntilTheTextFits)
     EXPECT_LT(text->DrawnFontSize(), 20.0f);
     EXPECT_GE(text->DrawnFontSize(), 6.0f);
     EXPECT_LE(q.w - q.y, 40.0f + 4.0f);
+    EXPECT_LE(text->DrawnExtent().x, 150.0f + 1.0f);
+    EXPECT_LE(text->DrawnExtent().y, 40.0f + 1.0f);
     // With room to spare it grows up to the maximum.
     text->SetText("Hi");
     text->GetRectTransform()->SetSizeDelta({ 400, 200 });
