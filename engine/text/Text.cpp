@@ -184,7 +184,8 @@ int Text::FittedPixelSize(const DrawInputs& inputs) const
     while (low <= high) {
         int mid = (low + high) / 2;
         TextBlock block = Build(inputs.Layout, mid, WrapWidthPixels(inputs));
-        if (block.Width <= room.x && block.Height <= room.y) {
+        // A size that only fits by cutting a word apart does not fit.
+        if (block.Width <= room.x && block.Height <= room.y && !block.BreaksInsideWords) {
             best = mid;
             low = mid + 1;
         } else {
@@ -228,6 +229,7 @@ void Text::Draw() const
     _drawn.LineCount = static_cast<int>(count);
     _drawn.Extent = count == 0 ? glm::vec2(0.0f) : glm::vec2(block.Width, block.Height) / scale;
     _drawn.MissingGlyphs = block.MissingGlyphs;
+    _drawn.BreaksInsideWords = block.BreaksInsideWords;
     auto image = TextRasterizer::Draw(block, count, offsets, block.HasOwnColors ? OpaqueRgba(rgb) : 0xffffffffu);
     if (!image.Pixels)
         return;
