@@ -62,10 +62,19 @@ void TreasuryBoxView::Close()
     Tweens::Scale(self, CLOSED_SCALE, POP_TIME);
 }
 
+void TreasuryBoxView::_FadeTo(float alpha, float duration)
+{
+    auto* group = _canvasGroup.Get();
+    if (!group)
+        return;
+    // A reveal right after a pick must not lose to the blur still fading the same box.
+    Tweens::Kill(group);
+    Tweens::Fade(group, alpha, duration);
+}
+
 void TreasuryBoxView::Blur()
 {
-    if (auto* group = _canvasGroup.Get())
-        Tweens::Fade(group, 0.0f, POP_TIME);
+    _FadeTo(0.0f, POP_TIME);
     _SetTouchable(false);
 }
 
@@ -156,8 +165,7 @@ void TreasuryBoxView::OpenWithEffect()
             _sequence2.Append(Tweens::LocalMoveY(viewTransform, anchor.y + REWARD_RISE, up));
         }
     }
-    if (auto* group = _canvasGroup.Get())
-        Tweens::Fade(group, 1.0f, FADE_TIME);
+    _FadeTo(1.0f, FADE_TIME);
     _SetTouchable(false);
 }
 
@@ -172,8 +180,7 @@ void TreasuryBoxView::OpenWithoutEffect(const RewardModel& reward)
         viewTransform->SetLocalScale(glm::vec3(REWARD_SCALE));
         view->GetGameObject()->SetActive(true);
     }
-    if (auto* group = _canvasGroup.Get())
-        Tweens::Fade(group, REVEALED_ALPHA, FADE_TIME);
+    _FadeTo(REVEALED_ALPHA, FADE_TIME);
     _SetTouchable(false);
 }
 

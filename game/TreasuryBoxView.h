@@ -48,6 +48,7 @@ private:
     // The box's own reward view, taken from the pool the first time and kept for the box's life.
     RewardView* _TakeRewardView();
     void _StopSequences();
+    void _FadeTo(float alpha, float duration);
     void _SetLooks(bool isOpen, bool isEffect);
     void _SetTouchable(bool isTouchable);
     engine::Transform* _Self() const;

@@ -8,17 +8,22 @@ namespace platform {
 // The share sheet for tests: keeps what was shared, in order, and answers as told.
 class ScriptedShareSheet : public ShareSheet {
 public:
-    bool Succeeds { true };
-    const std::vector<std::string>& Shared() const { return _shared; }
+    struct Share {
+        std::string Title;
+        std::string Text;
+    };
 
-    bool ShareText(const std::string& text) override
+    bool Succeeds { true };
+    const std::vector<Share>& Shared() const { return _shared; }
+
+    bool ShareText(const std::string& title, const std::string& text) override
     {
-        _shared.push_back(text);
+        _shared.push_back({ title, text });
         return Succeeds;
     }
 
 private:
-    std::vector<std::string> _shared;
+    std::vector<Share> _shared;
 };
 
 } // namespace platform

@@ -8,18 +8,19 @@ namespace platform {
 class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
-    // False, with a log line, when nothing could take the text.
-    virtual bool ShareText(const std::string& text) = 0;
+    // `title` heads the sheet; `text` is what goes out. False, with a log line, when nothing could take it.
+    virtual bool ShareText(const std::string& title, const std::string& text) = 0;
 
     // The one the game uses: the desktop one unless another was put in; dropped at engine shutdown.
     static ShareSheet& Current();
     static void SetCurrent(std::unique_ptr<ShareSheet> sheet);
 };
 
-// On the desktop, sharing copies the text to the clipboard.
+// On the desktop, sharing copies the text to the clipboard. The title asks the player where to send it;
+// pasted into a message it would only be in the way, so it names the copy in the log line instead.
 class DesktopShareSheet : public ShareSheet {
 public:
-    bool ShareText(const std::string& text) override;
+    bool ShareText(const std::string& title, const std::string& text) override;
 };
 
 } // namespace platform

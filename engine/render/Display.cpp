@@ -137,20 +137,27 @@ int Display::OnEvent(void* self, SDL_Event* event)
     return 0;
 }
 
-void Display::BeginFrame()
+bool Display::BeginFrame(bool keep)
 {
     if (_window) {
         SyncSize();
         int fw = 0, fh = 0;
         if (_frame)
             SDL_QueryTexture(_frame.Get(), nullptr, nullptr, &fw, &fh);
-        if (!_frame || fw != _width || fh != _height)
+        if (!_frame || fw != _width || fh != _height) {
+            keep = false;
             MakeFrameTarget();
+        }
+        // Drawn straight to the window, the frame is gone once presented.
+        keep = keep && _frame;
         SDL_SetRenderTarget(_renderer, _frame.Get());
     }
+    if (keep)
+        return true;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, ToByte(_clearColor.r), ToByte(_clearColor.g), ToByte(_clearColor.b), ToByte(_clearColor.a));
     SDL_RenderClear(_renderer);
+    return false;
 }
 
 void Display::Present()

@@ -51,8 +51,10 @@ public:
     // Counts the times the driver lost the frame's pixels (render targets or the device reset).
     uint64_t FrameLosses() const { return _frameLosses; }
 
-    // Follows a resized window, points the renderer at the frame and clears it.
-    void BeginFrame();
+    // Follows a resized window and points the renderer at the frame. Returns true when the last frame's
+    // pixels are still there to draw over and `keep` asks for them; otherwise clears the frame and
+    // returns false.
+    bool BeginFrame(bool keep = false);
     // Shows the last drawn frame in the window (nothing to do headless).
     void Present();
 

@@ -3,7 +3,9 @@
 #include "engine/App.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/render/DamageRegion.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SoftwareQuads.h"
 #include "engine/render/TextureVariants.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiRoles.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -33,62 +36,10 @@ const SDL_BlendMode MULTIPLY_BY_INVERSE_ALPHA = SDL_ComposeCustomBlendMode(SDL_B
 const SDL_BlendMode PREMULTIPLIED_OVER = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
-using Clip = std::optional<SDL_Rect>;
-
 struct DrawState {
     glm::mat4 ToPixels { 1.0f }; // world units to SDL pixels (origin top-left)
     Clip Clipping;
     float Alpha { 1.0f };
-};
-
-// One step of a frame. Graphics are recorded first and drawn afterwards, so that a frame recorded the
-// same as the last one drawn is not drawn again: its pixels are still in the display's frame.
-struct DrawOp {
-    enum class Kind : uint8_t { Mesh, OpenLayer, CloseLayer };
-    Kind What { Kind::Mesh };
-    Clip Clipping; // Mesh: its clip; OpenLayer: the layer's area; CloseLayer: the clip around the layer
-    std::shared_ptr<Texture> Source; // Mesh: its texture; CloseLayer: the mask. Let go of once drawn.
-    uint64_t SourceVersion { 0 }; // names the pixels, as the pointer above does not outlive the frame
-    size_t FirstVertex { 0 }, VertexCount { 0 }, FirstIndex { 0 }, IndexCount { 0 };
-    int Depth { 0 }; // layers
-    SDL_FRect MaskBox { 0, 0, 0, 0 };
-    bool Flip { false };
-
-    bool Same(const DrawOp& o) const
-    {
-        auto clipTie = [](const Clip& c) { return c ? std::make_tuple(true, c->x, c->y, c->w, c->h) : std::make_tuple(false, 0, 0, 0, 0); };
-        return What == o.What && clipTie(Clipping) == clipTie(o.Clipping) && SourceVersion == o.SourceVersion && FirstVertex == o.FirstVertex
-            && VertexCount == o.VertexCount && FirstIndex == o.FirstIndex && IndexCount == o.IndexCount && Depth == o.Depth
-            && MaskBox.x == o.MaskBox.x && MaskBox.y == o.MaskBox.y && MaskBox.w == o.MaskBox.w && MaskBox.h == o.MaskBox.h && Flip == o.Flip;
-    }
-};
-
-struct DrawList {
-    const Display* Target { nullptr };
-    uint64_t FrameLosses { 0 };
-    int Width { 0 }, Height { 0 };
-    uint64_t Generation { 0 };
-    glm::vec4 ClearColor { 0.0f };
-    std::vector<DrawOp> Ops;
-    std::vector<SDL_Vertex> Vertices;
-    std::vector<int> Indices;
-
-    void Clear()
-    {
-        Ops.clear();
-        Vertices.clear();
-        Indices.clear();
-    }
-    bool Same(const DrawList& o) const
-    {
-        auto sameVertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
-            return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r && a.color.g == b.color.g
-                && a.color.b == b.color.b && a.color.a == b.color.a && a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
-        };
-        return Target == o.Target && FrameLosses == o.FrameLosses && Width == o.Width && Height == o.Height && Generation == o.Generation && ClearColor == o.ClearColor
-            && std::equal(Ops.begin(), Ops.end(), o.Ops.begin(), o.Ops.end(), [](const DrawOp& a, const DrawOp& b) { return a.Same(b); })
-            && std::equal(Vertices.begin(), Vertices.end(), o.Vertices.begin(), o.Vertices.end(), sameVertex) && Indices == o.Indices;
-    }
 };
 
 struct RendererState {
@@ -101,6 +52,9 @@ struct RendererState {
     int DrawCalls { 0 };
     int LastDrawCalls { 0 };
     bool LastFrameDrawn { false };
+    bool LastFramePartial { false };
+    uint64_t Frames { 0 };
+    std::vector<Graphic*> Graphics; // the object being recorded's, reused from object to object
     bool RedrawNext { false };
     uint64_t Generation { 0 };
     bool Software { false };
@@ -222,6 +176,8 @@ void RecordGraphic(Graphic& graphic, const glm::mat4& world, const DrawState& st
     op.Clipping = st.Clipping;
     op.SourceVersion = texture ? texture->Version() : 0;
     op.Source = std::move(texture);
+    op.Owner = graphic.InstanceId();
+    op.Bounds = list.BoundsOf(first, mesh.Vertices.size(), st.Clipping);
     op.FirstVertex = first;
     op.VertexCount = mesh.Vertices.size();
     op.FirstIndex = list.Indices.size();
@@ -248,27 +204,28 @@ void TreeRecorder::Record(GameObject* go, const glm::mat4& parentWorld, DrawStat
 {
     if (!go->ActiveInHierarchy())
         return;
-    if (auto* nested = go->GetComponent<Canvas>(); nested && nested != &_canvas && nested->IsActiveAndEnabled() && nested->OverrideSorting())
+    std::vector<Graphic*>& graphics = S().Graphics; // this object's until the children are walked
+    UiRoles::Parts parts = UiRoles::Of(*go, graphics);
+    if (Canvas::SortsApart(parts.FirstCanvas, &_canvas))
         return; // drawn on its own, in its sort order
     glm::mat4 world = parentWorld * go->GetTransform()->LocalMatrix();
-    if (go->GetComponent<CanvasGroup>())
+    if (parts.HasGroup)
         st.Alpha = CanvasGroup::EffectiveAlpha(go);
 
-    auto graphics = go->GetComponents<Graphic>();
-    std::erase_if(graphics, [](Graphic* g) { return !g->IsActiveAndEnabled(); });
-    if (!maskHandled)
-        for (auto* g : graphics)
-            if (HasAlphaMask(*g)) {
-                RecordAlphaMasked(go, *g, parentWorld, world, st);
-                return;
-            }
-    auto* mask = go->GetComponent<Mask>();
+    if (!maskHandled) {
+        auto masking = std::find_if(graphics.begin(), graphics.end(), [](Graphic* g) { return HasAlphaMask(*g); });
+        if (masking != graphics.end()) {
+            RecordAlphaMasked(go, **masking, parentWorld, world, st);
+            return;
+        }
+    }
+    Mask* mask = parts.FirstMask;
     bool hideOwn = mask && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic();
     if (!hideOwn)
         for (auto* g : graphics)
             RecordGraphic(*g, world, st);
 
-    if (RectMask2D::ClipsSubtree(go)) {
+    if (parts.Clips) {
         st.Clipping = Intersect(st.Clipping, Rounded(PixelBox(go->GetRectTransform()->GetRect(), st.ToPixels * world)));
         if (IsEmpty(st.Clipping))
             return;
@@ -349,10 +306,14 @@ void TreeRecorder::RecordAlphaMasked(GameObject* go, Graphic& maskGraphic, const
 // multiplied by the mask's alpha (inverted when asked) and laid over what is below.
 class ListDrawer {
 public:
-    void Draw(DrawList& list);
+    // Every step, onto a cleared frame.
+    void Draw(const DrawList& list);
+    // Only `area`: cleared again, then every step that reaches into it, clipped to it. The list holds
+    // no layers.
+    void DrawArea(const DrawList& list, const SDL_Rect& area);
 
 private:
-    void DrawMesh(DrawList& list, const DrawOp& op);
+    void DrawMesh(const DrawList& list, const DrawOp& op, const Clip& clip);
     void OpenLayer(const DrawOp& op);
     void CloseLayer(const DrawOp& op);
 
@@ -363,22 +324,38 @@ private:
     std::vector<Open> _open;
 };
 
-void ListDrawer::Draw(DrawList& list)
+void ListDrawer::Draw(const DrawList& list)
 {
     for (auto& op : list.Ops) {
         switch (op.What) {
-        case DrawOp::Kind::Mesh: DrawMesh(list, op); break;
+        case DrawOp::Kind::Mesh:
+            if (op.Bounds.w > 0 && op.Bounds.h > 0) // off the frame or clipped away: nothing to draw
+                DrawMesh(list, op, op.Clipping);
+            break;
         case DrawOp::Kind::OpenLayer: OpenLayer(op); break;
         case DrawOp::Kind::CloseLayer: CloseLayer(op); break;
         }
-        op.Source.reset();
     }
 }
 
-void ListDrawer::DrawMesh(DrawList& list, const DrawOp& op)
+void ListDrawer::DrawArea(const DrawList& list, const SDL_Rect& area)
 {
     auto& s = S();
-    ApplyClip(op.Clipping);
+    ApplyClip(area);
+    SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(s.Target, ToByte(list.ClearColor.r), ToByte(list.ClearColor.g), ToByte(list.ClearColor.b), ToByte(list.ClearColor.a));
+    SDL_RenderFillRect(s.Target, &area);
+    SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_BLEND);
+    ++s.DrawCalls;
+    for (auto& op : list.Ops)
+        if (SDL_HasIntersection(&op.Bounds, &area))
+            DrawMesh(list, op, Intersect(op.Clipping, area));
+}
+
+void ListDrawer::DrawMesh(const DrawList& list, const DrawOp& op, const Clip& clip)
+{
+    auto& s = S();
+    ApplyClip(clip);
     std::span<const SDL_Vertex> vertices(list.Vertices.data() + op.FirstVertex, op.VertexCount);
     std::span<const int> indices(list.Indices.data() + op.FirstIndex, op.IndexCount);
     if (s.Software && SoftwareQuads::TryDraw(s.Target, op.Source, vertices, indices, s.DrawCalls))
@@ -445,6 +422,43 @@ void RecordCanvas(Canvas& canvas)
     TreeRecorder(canvas).Record(go, parent ? parent->LocalToWorldMatrix() : glm::mat4(1.0f), st);
 }
 
+void DrawDamage(const DrawList& list, DamageRegion& damage, Display* display)
+{
+    auto& s = S();
+    // A display that had to make its frame anew has nothing to keep.
+    if (display && !display->BeginFrame(!damage.Full()))
+        damage.AddAll();
+    s.DrawCalls = 0;
+    s.ClipKnown = false;
+    ApplyClip(std::nullopt);
+    SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_BLEND);
+    s.LastFramePartial = !damage.Full();
+    if (damage.Full())
+        ListDrawer().Draw(list);
+    else
+        for (const SDL_Rect& area : damage.Rects())
+            ListDrawer().DrawArea(list, area);
+    ApplyClip(std::nullopt);
+    s.LastDrawCalls = s.DrawCalls;
+}
+
+// How often what stays on screen from earlier frames tells the copy cache it is still shown; well
+// within the cache's idle limit, and rare enough to cost nothing much.
+constexpr uint64_t KEEP_EVERY = SoftwareQuads::MAX_IDLE_FRAMES / 4;
+
+void EndFrame(DrawList& list)
+{
+    auto& s = S();
+    if (s.Software && ++s.Frames % KEEP_EVERY == 0)
+        for (auto& op : list.Ops)
+            if (op.What == DrawOp::Kind::Mesh)
+                SoftwareQuads::Keep(s.Target, op.Source, std::span(list.Vertices.data() + op.FirstVertex, op.VertexCount),
+                    std::span(list.Indices.data() + op.FirstIndex, op.IndexCount));
+    for (auto& op : list.Ops)
+        op.Source.reset();
+    SoftwareQuads::EndFrame();
+}
+
 const bool sHooked = [] {
     App::AddSystemHook(EngineSystem::CanvasFit, &Renderer::FitCanvases);
     App::AddSystemHook(EngineSystem::Canvases, &Renderer::DrawFrame);
@@ -483,26 +497,22 @@ void Renderer::DrawFrame()
     for (auto* canvas : Canvas::InDrawOrder())
         RecordCanvas(*canvas);
 
-    s.LastFrameDrawn = s.RedrawNext || !(s.DrawnValid && display && display->KeepsFrame() && list.Same(s.Drawn));
+    DamageRegion damage(list.Width, list.Height);
+    bool keepable = !s.RedrawNext && s.DrawnValid && display && display->KeepsFrame() && list.SameTarget(s.Drawn) && !list.HasLayers()
+        && !s.Drawn.HasLayers();
     s.RedrawNext = false;
-    if (!s.LastFrameDrawn) {
-        for (auto& op : list.Ops)
-            op.Source.reset();
-        SoftwareQuads::EndFrame(false);
-        return;
+    if (keepable)
+        list.AddChangesSince(s.Drawn, damage);
+    else
+        damage.AddAll();
+    s.LastFrameDrawn = !damage.Empty();
+    if (s.LastFrameDrawn)
+        DrawDamage(list, damage, display);
+    EndFrame(list);
+    if (s.LastFrameDrawn) {
+        std::swap(s.Recording, s.Drawn);
+        s.DrawnValid = true;
     }
-    if (display)
-        display->BeginFrame();
-    s.DrawCalls = 0;
-    s.ClipKnown = false;
-    ApplyClip(std::nullopt);
-    SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_BLEND);
-    ListDrawer().Draw(list);
-    ApplyClip(std::nullopt);
-    SoftwareQuads::EndFrame(true);
-    s.LastDrawCalls = s.DrawCalls;
-    std::swap(s.Recording, s.Drawn);
-    s.DrawnValid = true;
 }
 
 bool Renderer::AlphaMaskSupported()
@@ -530,6 +540,8 @@ bool Renderer::AlphaMaskSupported()
 int Renderer::LastDrawCalls() { return S().LastDrawCalls; }
 
 bool Renderer::LastFrameDrawn() { return S().LastFrameDrawn; }
+
+bool Renderer::LastFramePartial() { return S().LastFrameDrawn && S().LastFramePartial; }
 
 void Renderer::RedrawNextFrame() { S().RedrawNext = true; }
 

@@ -11,7 +11,6 @@
 namespace engine {
 
 namespace {
-constexpr uint64_t MAX_IDLE_FRAMES = 120;
 constexpr size_t MAX_CACHED_BYTES = size_t(64) << 20;
 
 struct Key {
@@ -147,21 +146,38 @@ bool RegionOpaque(SDL_Surface* src, const SDL_Rect& from)
     return opaque;
 }
 
+Key KeyOf(const std::shared_ptr<Texture>& texture, const Quad& q)
+{
+    uint32_t tint = (uint32_t(q.Color.r) << 24) | (uint32_t(q.Color.g) << 16) | (uint32_t(q.Color.b) << 8) | q.Color.a;
+    bool asIs = q.From.w == q.To.w && q.From.h == q.To.h && tint == 0xffffffffu;
+    return { texture.get(), texture->Version(), q.From, asIs ? 0 : q.To.w, asIs ? 0 : q.To.h, tint };
+}
+
+bool AsIs(const Key& key) { return key.Width == 0; }
+
+// The cached copy for `key`, if it is still of `texture`.
+Copy* Find(const std::shared_ptr<Texture>& texture, const Key& key)
+{
+    auto& s = S();
+    auto it = s.Copies.find(key);
+    if (it == s.Copies.end())
+        return nullptr;
+    if (it->second.Source.lock() == texture) {
+        it->second.LastUsed = s.Frame;
+        return &it->second;
+    }
+    Drop(it);
+    return nullptr;
+}
+
 const Copy* Acquire(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, const Quad& q)
 {
     auto& s = S();
-    uint32_t tint = (uint32_t(q.Color.r) << 24) | (uint32_t(q.Color.g) << 16) | (uint32_t(q.Color.b) << 8) | q.Color.a;
-    bool asIs = q.From.w == q.To.w && q.From.h == q.To.h && tint == 0xffffffffu;
-    Key key { texture.get(), texture->Version(), q.From, asIs ? 0 : q.To.w, asIs ? 0 : q.To.h, tint };
-    if (auto it = s.Copies.find(key); it != s.Copies.end()) {
-        if (it->second.Source.lock() == texture) {
-            it->second.LastUsed = s.Frame;
-            return &it->second;
-        }
-        Drop(it);
-    }
+    Key key = KeyOf(texture, q);
+    if (Copy* found = Find(texture, key))
+        return found;
     Copy copy { texture, {}, false, s.Frame, 0 };
-    if (asIs) {
+    if (AsIs(key)) {
         copy.Opaque = RegionOpaque(texture->Surface(), q.From);
     } else {
         SurfacePtr stretched = StretchTinted(texture->Surface(), q.From, q.To.w, q.To.h, q.Color, copy.Opaque);
@@ -177,31 +193,43 @@ const Copy* Acquire(SDL_Renderer* renderer, const std::shared_ptr<Texture>& text
 }
 
 bool InsideTexture(const SDL_Rect& r, const Texture& t) { return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= t.Width() && r.y + r.h <= t.Height(); }
+
+// The mesh as the quads to copy (none drawn when the list is empty), or none when it is not made of
+// aligned quads. The list is reused from call to call.
+const std::vector<Quad>* QuadsOf(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices,
+    std::span<const int> indices)
+{
+    if (indices.size() % 6 != 0 || (texture && !texture->Surface()))
+        return nullptr;
+    int tw = texture ? texture->Width() : 1, th = texture ? texture->Height() : 1;
+    int screenW = 0, screenH = 0;
+    SDL_GetRendererOutputSize(renderer, &screenW, &screenH);
+    thread_local std::vector<Quad> quads;
+    quads.clear();
+    for (size_t i = 0; i < indices.size(); i += 6) {
+        if (!IsQuadPattern(indices, i) || indices[i] < 0 || static_cast<size_t>(indices[i]) + 4 > vertices.size())
+            return nullptr;
+        auto q = AsQuad(&vertices[static_cast<size_t>(indices[i])], tw, th);
+        if (!q)
+            return nullptr;
+        if (q->To.w <= 0 || q->To.h <= 0 || q->Color.a == 0)
+            continue;
+        // A copy far bigger than the screen (a long scrolled list) is not worth keeping.
+        if (texture && (!InsideTexture(q->From, *texture) || int64_t(q->To.w) * q->To.h > int64_t(screenW) * screenH))
+            return nullptr;
+        quads.push_back(*q);
+    }
+    return &quads;
+}
 } // namespace
 
 bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices,
     std::span<const int> indices, int& drawCalls)
 {
-    if (indices.size() % 6 != 0 || (texture && !texture->Surface()))
+    const std::vector<Quad>* found = QuadsOf(renderer, texture, vertices, indices);
+    if (!found)
         return false;
-    int tw = texture ? texture->Width() : 1, th = texture ? texture->Height() : 1;
-    int screenW = 0, screenH = 0;
-    SDL_GetRendererOutputSize(renderer, &screenW, &screenH);
-    std::vector<Quad> quads;
-    quads.reserve(indices.size() / 6);
-    for (size_t i = 0; i < indices.size(); i += 6) {
-        if (!IsQuadPattern(indices, i) || indices[i] < 0 || static_cast<size_t>(indices[i]) + 4 > vertices.size())
-            return false;
-        auto q = AsQuad(&vertices[static_cast<size_t>(indices[i])], tw, th);
-        if (!q)
-            return false;
-        if (q->To.w <= 0 || q->To.h <= 0 || q->Color.a == 0)
-            continue;
-        // A copy far bigger than the screen (a long scrolled list) is not worth keeping.
-        if (texture && (!InsideTexture(q->From, *texture) || int64_t(q->To.w) * q->To.h > int64_t(screenW) * screenH))
-            return false;
-        quads.push_back(*q);
-    }
+    const std::vector<Quad>& quads = *found;
     SDL_Texture* native = texture ? texture->Native() : nullptr;
     for (auto& q : quads) {
         if (!texture) {
@@ -224,14 +252,18 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
     return true;
 }
 
-void SoftwareQuads::EndFrame(bool drawn)
+void SoftwareQuads::Keep(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices)
+{
+    if (!texture)
+        return;
+    if (const std::vector<Quad>* quads = QuadsOf(renderer, texture, vertices, indices))
+        for (auto& q : *quads)
+            Find(texture, KeyOf(texture, q));
+}
+
+void SoftwareQuads::EndFrame()
 {
     auto& s = S();
-    // A frame kept as it was still shows every copy the last drawn one used.
-    if (!drawn)
-        for (auto& [key, copy] : s.Copies)
-            if (copy.LastUsed + 1 == s.Frame)
-                copy.LastUsed = s.Frame;
     ++s.Frame;
     for (auto it = s.Copies.begin(); it != s.Copies.end();) {
         auto next = std::next(it);

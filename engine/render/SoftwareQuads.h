@@ -19,9 +19,14 @@ public:
     // some triangle is not part of an aligned quad.
     static bool TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices,
         std::span<const int> indices, int& drawCalls);
-    // Ages the cache: copies not drawn for a while, or beyond the memory budget, are dropped. A frame
-    // that was not drawn (`drawn` false) keeps what the last drawn frame showed.
-    static void EndFrame(bool drawn);
+    // Marks the copies that the mesh would use as still shown, without drawing or making any: for what
+    // stays on screen from an earlier frame.
+    static void Keep(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices,
+        std::span<const int> indices);
+    // Ages the cache: copies neither drawn nor kept for MAX_IDLE_FRAMES, or beyond the memory budget,
+    // are dropped.
+    static void EndFrame();
+    static constexpr uint64_t MAX_IDLE_FRAMES = 120;
     // Forgets every copy (the renderer that held them is gone).
     static void Reset();
     static size_t CachedCount();

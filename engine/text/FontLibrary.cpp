@@ -5,8 +5,13 @@
 
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <list>
 #include <map>
 #include <set>
@@ -65,6 +70,38 @@ bool IsFontFile(const std::filesystem::path& p)
     return std::find(FONT_EXTENSIONS.begin(), FONT_EXTENSIONS.end(), ext) != FONT_EXTENSIONS.end();
 }
 
+// A font file mapped into memory once and shared by every size opened from it: FreeType then
+// reads glyphs from memory instead of seeking and reading the file for each one.
+class MappedFile {
+public:
+    static std::shared_ptr<MappedFile> Map(const std::filesystem::path& file)
+    {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        struct stat info {};
+        void* data = MAP_FAILED;
+        // SDL reads memory through int sizes.
+        if (fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= std::numeric_limits<int>::max())
+            data = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        ::close(fd);
+        if (data == MAP_FAILED)
+            return nullptr;
+        return std::shared_ptr<MappedFile>(new MappedFile(data, static_cast<size_t>(info.st_size)));
+    }
+    ~MappedFile() { munmap(_data, _size); }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    const void* Data() const { return _data; }
+    size_t Size() const { return _size; }
+
+private:
+    MappedFile(void* data, size_t size) : _data(data), _size(size) { }
+    void* _data;
+    size_t _size;
+};
+
 struct OpenFace {
     FontFace Face;
     int Size { 0 };
@@ -83,6 +120,7 @@ struct LibraryState {
     std::map<Script, std::vector<std::shared_ptr<Font>>> Chains;
     FontLibrary::CjkRegion Region { FontLibrary::CjkRegion::Japanese };
     std::list<OpenFace> Open; // most recently used first
+    std::map<std::filesystem::path, std::weak_ptr<MappedFile>> Mapped;
 };
 
 LibraryState& S()
@@ -141,6 +179,28 @@ std::shared_ptr<Font> Family(const FamilyChoice& choice)
         font = Font::FromFile(*file, choice.Index, choice.StrikeSize);
     s.ByFamily[key] = font;
     return font;
+}
+
+std::shared_ptr<MappedFile> MappedFor(const std::filesystem::path& file)
+{
+    auto& slot = S().Mapped[file];
+    auto mapped = slot.lock();
+    if (!mapped)
+        slot = mapped = MappedFile::Map(file);
+    return mapped;
+}
+
+// From the file's mapping when it can be mapped, else from the file itself. The face keeps its
+// mapping alive for as long as anyone holds the face.
+std::shared_ptr<TTF_Font> OpenFromFile(const FontFace& face, int size)
+{
+    if (auto mapped = MappedFor(face.File)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(mapped->Data(), static_cast<int>(mapped->Size()));
+        if (TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, size, face.Index) : nullptr)
+            return std::shared_ptr<TTF_Font>(font, [mapped](TTF_Font* f) { TTF_CloseFont(f); });
+    }
+    FontPtr opened(TTF_OpenFontIndex(face.File.c_str(), size, face.Index));
+    return opened ? std::shared_ptr<TTF_Font>(std::move(opened)) : nullptr;
 }
 
 std::string Describe(const std::shared_ptr<Font>& font) { return font ? font->Family() : std::string("nothing"); }
@@ -263,13 +323,12 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(const FontFace& face, int pixelSize)
         ReportOnce("*init", std::string("Cannot start SDL_ttf: ") + TTF_GetError());
         return nullptr;
     }
-    FontPtr opened(TTF_OpenFontIndex(face.File.c_str(), size, face.Index));
-    if (!opened) {
+    std::shared_ptr<TTF_Font> font = OpenFromFile(face, size);
+    if (!font) {
         ReportOnce("open:" + face.File.string(), "Cannot open \"" + face.File.string() + "\": " + TTF_GetError());
         return nullptr;
     }
-    TTF_SetFontStyle(opened.get(), face.SyntheticStyle);
-    std::shared_ptr<TTF_Font> font = std::move(opened);
+    TTF_SetFontStyle(font.get(), face.SyntheticStyle);
     s.Open.push_front(OpenFace { face, size, font });
     if (s.Open.size() > MAX_OPEN_FACES)
         s.Open.pop_back();

@@ -5,6 +5,7 @@
 #include "engine/Registry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRoles.h"
 
 #include <algorithm>
 
@@ -20,26 +21,33 @@ std::vector<Canvas*>& ActiveList()
     return list;
 }
 
+Canvas* FirstCanvas(const GameObject* go)
+{
+    for (auto& c : go->Components())
+        if (UiRoles::Is(*c, UiRoles::CANVAS))
+            return static_cast<Canvas*>(c.get());
+    return nullptr;
+}
+
 Canvas* ParentCanvas(const GameObject* go)
 {
     for (auto* p = go->Parent(); p; p = p->Parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->IsActiveAndEnabled())
+        if (auto* c = FirstCanvas(p); c && c->IsActiveAndEnabled())
             return c;
     return nullptr;
 }
 
 // Graphics under `go` that belong to `canvas` (a nested canvas that sorts on its own is skipped).
-void CollectGraphics(GameObject* go, Canvas* canvas, std::vector<Graphic*>& out)
+void CollectGraphics(GameObject* go, Canvas* canvas, std::vector<Graphic*>& out, std::vector<Graphic*>& scratch)
 {
     if (!go->ActiveInHierarchy())
         return;
-    if (auto* nested = go->GetComponent<Canvas>(); nested && nested != canvas && nested->IsActiveAndEnabled() && nested->OverrideSorting())
+    UiRoles::Parts parts = UiRoles::Of(*go, scratch);
+    if (Canvas::SortsApart(parts.FirstCanvas, canvas))
         return;
-    for (auto* g : go->GetComponents<Graphic>())
-        if (g->IsActiveAndEnabled())
-            out.push_back(g);
+    out.insert(out.end(), scratch.begin(), scratch.end());
     for (int i = 0; i < go->ChildCount(); ++i)
-        CollectGraphics(go->Child(i), canvas, out);
+        CollectGraphics(go->Child(i), canvas, out, scratch);
 }
 } // namespace
 
@@ -50,6 +58,11 @@ void Canvas::SetScaleFactor(float factor)
         return;
     _scaleFactor = value;
     Transform::MarkChanged();
+}
+
+bool Canvas::SortsApart(const Canvas* nested, const Canvas* canvas)
+{
+    return nested && nested != canvas && nested->IsActiveAndEnabled() && nested->OverrideSorting();
 }
 
 bool Canvas::IsRootCanvas() const { return ParentCanvas(GetGameObject()) == nullptr; }
@@ -82,8 +95,9 @@ std::vector<Canvas*> Canvas::InDrawOrder()
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder()
 {
     std::vector<Graphic*> out;
+    std::vector<Graphic*> scratch;
     for (auto* c : InDrawOrder())
-        CollectGraphics(c->GetGameObject(), c, out);
+        CollectGraphics(c->GetGameObject(), c, out, scratch);
     return out;
 }
 
@@ -174,7 +188,10 @@ template<class Pick>
 bool AllGroups(const GameObject* go, const Pick& pick)
 {
     for (auto* g = go; g; g = g->Parent())
-        for (auto* group : g->GetComponents<CanvasGroup>()) {
+        for (auto& c : g->Components()) {
+            if (!UiRoles::Is(*c, UiRoles::CANVAS_GROUP))
+                continue;
+            auto* group = static_cast<const CanvasGroup*>(c.get());
             if (!group->IsActiveAndEnabled())
                 continue;
             if (!pick(group))

@@ -31,6 +31,8 @@ public:
     void SetScaleFactor(float factor);
 
     bool IsRootCanvas() const;
+    // Whether `nested`, met while walking `canvas`'s tree, is drawn on its own rather than as part of it.
+    static bool SortsApart(const Canvas* nested, const Canvas* canvas);
     Canvas* RootCanvas() const;
 
     // Enabled canvases on active objects, in no particular order.

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Registry.h"
-#include "engine/ui/Mask.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -10,11 +10,9 @@ ENGINE_REGISTER_COMPONENT(RectMask2D, "RectMask2D");
 
 bool RectMask2D::ClipsSubtree(const GameObject* go)
 {
-    for (auto& c : go->Components()) {
-        auto* b = dynamic_cast<const Behaviour*>(c.get());
-        if (b && b->IsActiveAndEnabled() && (dynamic_cast<const RectMask2D*>(b) || dynamic_cast<const Mask*>(b)))
+    for (auto& c : go->Components())
+        if ((UiRoles::Of(*c) & (UiRoles::RECT_MASK | UiRoles::MASK)) && static_cast<const Behaviour*>(c.get())->IsActiveAndEnabled())
             return true;
-    }
     return false;
 }
 

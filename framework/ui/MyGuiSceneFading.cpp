@@ -26,11 +26,12 @@ engine::Transform* MyGuiSceneFading::Transform() const
 
 void MyGuiSceneFading::FadeIn(float duration)
 {
-    _Begin(EState::FadeIn, duration);
+    _Begin(EState::FadeIn, mHasFadedOut ? duration : 0.0f);
 }
 
 void MyGuiSceneFading::FadeOut(float duration)
 {
+    mHasFadedOut = true;
     _Begin(EState::FadeOut, duration);
 }
 

@@ -33,7 +33,9 @@ public:
     bool IsFading() const { return mState != EState::Idle; }
     EState State() const { return mState; }
 
-    // From black to clear over `duration` seconds of game time; 0 or less clears at once.
+    // From black to clear over `duration` seconds of game time; 0 or less clears at once, and so does
+    // a fade-in before any screen of the run has faded out: a cold start's first screen has no black
+    // to fade from, and fading it in would only hold its taps.
     void FadeIn(float duration);
     // From clear to black; 0 or less shows no black at all.
     void FadeOut(float duration);
@@ -56,6 +58,7 @@ private:
     double mBeginTime { 0 };
     double mEndTime { 0 };
     float mDuration { 0 };
+    bool mHasFadedOut { false };
     engine::Color mFadingColor { 0.0f, 0.0f, 0.0f, 1.0f };
     engine::RoutineRef mRoutine;
 };

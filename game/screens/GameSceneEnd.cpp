@@ -280,8 +280,7 @@ void GameScene::_Share() const
         key = "GAME_SCENE_SHARE_CHALLENGE", level = DataManager::GetChallengeLevelName(_ModeLevel());
         break;
     }
-    // The sheet takes one text; the title names the sheet on a phone and has no place on the desktop.
-    platform::ShareSheet::Current().ShareText(FormatText(LoadKey(key), { level, DataManager::GetStoreUrl() }));
+    platform::ShareSheet::Current().ShareText(LoadKey("GAME_SCENE_SHARE_TITLE"), FormatText(LoadKey(key), { level, DataManager::GetStoreUrl() }));
 }
 
 bool GameScene::_IsExtraTimeOffered() const

@@ -68,6 +68,8 @@ void GameScene::_OnPauseResume()
     _boardView->GetGameObject()->SetActive(true);
     _boardView->RefreshAllPieceViews();
     _progressTimerView->SetIsCountdown(true);
+    // A pause may have been long enough for the chains to give up; the app-open one never stopped.
+    _RestartAdChains(false);
 }
 
 void GameScene::_OnPauseRestart()

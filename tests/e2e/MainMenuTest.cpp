@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Display.h"
+#include "engine/ui/Canvas.h"
 #include "engine/text/Text.h"
 #include "framework/MyUtilities.h"
 #include "framework/ui/MyGuiManager.h"
@@ -11,14 +12,21 @@
 #include "game/ProfileManager.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/LevelPopup.h"
+#include "game/TreasuryBoxView.h"
 #include "game/screens/MainMenuScene.h"
+#include "game/screens/PausePopup.h"
 #include "game/screens/ReloadPopup.h"
+#include "game/screens/RewardPopup.h"
+#include "game/screens/SettingPopup.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 
 using namespace MyClasses::UI;
 using Tandeo::EGameMode;
+using Tandeo::EItemId;
 using Tandeo::ProfileManager;
 
 namespace {
@@ -37,6 +45,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        engine::Clock::SetSource([this] { return NowMs; });
         Display = engine::Display::CreateHeadless(GetParam().Width, GetParam().Height);
         ASSERT_NE(Display, nullptr);
         Tandeo::GameScene::ClassicStartLevel = 1;
@@ -69,6 +78,10 @@ protected:
     }
 
     engine::GameObject* Child(const std::string& path) { return MyClasses::MyUtilities::FindObject(Menu->RootObject(), path); }
+    static engine::GameObject* ChildOf(const MyGuiBase& element, const std::string& path)
+    {
+        return MyClasses::MyUtilities::FindObject(element.RootObject(), path);
+    }
     engine::GameObject* ModeButton(const char* mode) { return Child(std::string("Mid/") + mode + "/Background/ButtonPosition/Button"); }
 
     template <typename T> T* ShownPopup()
@@ -86,9 +99,51 @@ protected:
         EXPECT_TRUE(Display->SaveScreenshot(folder / (name + "_" + GetParam().Name + ".png")));
     }
 
+    // Runs frames until a popup of the type takes input; null when none did. Held, so that a copy that
+    // closes and is dropped can still be asked about.
+    template <typename T> std::shared_ptr<T> UntilShown(int limit = 600)
+    {
+        std::shared_ptr<T> popup;
+        StepUntil([&] {
+            for (auto& shown : Manager()->ListPopup())
+                if (auto typed = std::dynamic_pointer_cast<T>(shown); typed && typed->State() == EBaseState::Update)
+                    popup = typed;
+            return popup != nullptr;
+        }, limit);
+        return popup;
+    }
+
     std::unique_ptr<engine::Display> Display;
     Tandeo::MainMenuScene* Menu { nullptr };
+    int64_t NowMs { 1'700'000'000'000 };
 };
+
+// Coins and every item the profile holds, to see what a gift paid.
+struct Wealth {
+    static constexpr std::array<EItemId, 7> ITEMS { EItemId::RocketB1License, EItemId::RocketB1, EItemId::RocketG2License, EItemId::RocketG2,
+        EItemId::HourglassLicense, EItemId::Hourglass, EItemId::Stopwatch };
+
+    static Wealth Now()
+    {
+        Wealth wealth;
+        wealth.Money = ProfileManager::Instance().Money();
+        for (size_t i = 0; i < ITEMS.size(); ++i)
+            wealth.Items[i] = ProfileManager::Instance().GetItem(ITEMS[i]);
+        return wealth;
+    }
+
+    bool operator==(const Wealth&) const = default;
+
+    int Money { 0 };
+    std::array<int, ITEMS.size()> Items {};
+};
+
+void PrintTo(const Wealth& wealth, std::ostream* out)
+{
+    *out << "coins " << wealth.Money << ", items";
+    for (int item : wealth.Items)
+        *out << " " << item;
+}
 
 } // namespace
 
@@ -120,6 +175,111 @@ TEST_P(MainMenuTest, EachModeButtonOpensThePlayScreenAndTheBackKeyReturns)
     PressBack();
     Step(10);
     EXPECT_TRUE(IsCurrent(ESceneID::MainMenuScene)) << "the back key never leaves the main menu";
+}
+
+TEST_P(MainMenuTest, EachModePausesShowsTheSettingsAndQuitsBackToTheMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    for (const char* mode : { "ButtonClassic", "ButtonSurvival", "ButtonChallenge" }) {
+        SCOPED_TRACE(mode);
+        Tap(ModeButton(mode));
+        ASSERT_TRUE(StepUntil([this] { return IsCurrent(ESceneID::GameScene); }));
+        auto* play = dynamic_cast<Tandeo::GameScene*>(Manager()->CurrentScene());
+        ASSERT_TRUE(StepUntil([play] { return play->IsStarted(); }, 1200));
+
+        Tap(ChildOf(*play, "TopBarRight/Pause/ButtonPause"));
+        auto pause = UntilShown<Tandeo::PausePopup>();
+        ASSERT_NE(pause, nullptr);
+        Tap(ChildOf(*pause, "Container/Buttons/ButtonSetting/Button"));
+        auto settings = UntilShown<Tandeo::SettingPopup>();
+        ASSERT_NE(settings, nullptr);
+        Step(20);
+        Screenshot(std::string("settings_over_pause_") + mode);
+
+        PressBack();
+        ASSERT_TRUE(StepUntil([&settings] { return settings->State() == EBaseState::Idle; }));
+        EXPECT_EQ(pause->State(), EBaseState::Update) << "the pause stays open under the settings";
+        PressBack();
+        Step(5);
+        EXPECT_EQ(pause->State(), EBaseState::Update) << "the back key does not close the pause";
+        Tap(ChildOf(*pause, "Container/Buttons/ButtonQuit/Button"));
+        ASSERT_TRUE(StepUntil([this] { return IsCurrent(ESceneID::MainMenuScene); }));
+        EXPECT_EQ(Manager()->CurrentScene(), Menu);
+    }
+}
+
+TEST_P(MainMenuTest, TheFreeGiftOpensItsTreasureAndPaysOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    auto& profile = ProfileManager::Instance();
+    NowMs = profile.FreeGiftTimestamp() + 1000;
+    Step(5);
+    auto* gift = Child("Bot/ButtonFreeGift");
+    // A double tap on the gift button takes one gift.
+    Press(ScreenCentre(gift));
+    Release(ScreenCentre(gift));
+    Tap(gift);
+    auto treasure = UntilShown<Tandeo::RewardPopup>();
+    ASSERT_NE(treasure, nullptr);
+    EXPECT_EQ(profile.FreeGiftQuantity(), 1);
+    const int64_t nextGift = profile.FreeGiftTimestamp();
+    EXPECT_GT(nextGift, NowMs) << "the gift clock moves on";
+    ASSERT_TRUE(StepUntil([&treasure] { return !treasure->Boxes().empty(); }));
+    Step(30);
+    Screenshot("free_gift_closed");
+
+    const Wealth before = Wealth::Now();
+    const Tandeo::RewardModel reward = treasure->RewardAt(0);
+    Wealth expected = before;
+    if (reward.ItemId == EItemId::None)
+        expected.Money += reward.Quantity;
+    else
+        expected.Items[static_cast<size_t>(std::find(Wealth::ITEMS.begin(), Wealth::ITEMS.end(), reward.ItemId) - Wealth::ITEMS.begin())]
+            += reward.Quantity;
+    auto* box = treasure->Boxes()[0]->ButtonOpen()->GetGameObject();
+    Tap(box);
+    Tap(box);
+    Step(60 * 3);
+    EXPECT_EQ(Wealth::Now(), expected) << "the picked box pays once";
+    Screenshot("free_gift_opened");
+
+    // The close area first shows what the other boxes held, then closes; neither pays.
+    auto* close = ChildOf(*treasure, "Container/ButtonClose");
+    if (!treasure->IsFirstRewardCollected()) {
+        Tap(close);
+        Step(60);
+    }
+    ASSERT_TRUE(treasure->IsFirstRewardCollected());
+    // Revealed at once after the pick, the other boxes still come out of the pick's blur.
+    for (size_t slot = 1; slot < treasure->Boxes().size(); ++slot)
+        EXPECT_FLOAT_EQ(treasure->Boxes()[slot]->GetGameObject()->GetComponentInChildren<engine::CanvasGroup>()->Alpha(),
+            Tandeo::TreasuryBoxView::REVEALED_ALPHA) << "slot " << slot;
+    Screenshot("free_gift_revealed");
+    Tap(treasure->Boxes()[1]->ButtonOpen()->GetGameObject());
+    Tap(close);
+    Tap(close);
+    // A repeatable copy is dropped once it has closed.
+    ASSERT_TRUE(StepUntil([&treasure] {
+        const auto& shown = Manager()->ListPopup();
+        return std::find(shown.begin(), shown.end(), treasure) == shown.end();
+    }));
+    EXPECT_EQ(Wealth::Now(), expected);
+
+    Step(30);
+    // Away and back: the menu shows the next gift's countdown and a tap on it pays nothing.
+    Tap(ModeButton("ButtonClassic"));
+    ASSERT_TRUE(StepUntil([this] { return IsCurrent(ESceneID::GameScene); }));
+    ASSERT_TRUE(Manager()->Back());
+    ASSERT_TRUE(StepUntil([this] { return IsCurrent(ESceneID::MainMenuScene); }));
+    Tap(gift);
+    Step(30);
+    EXPECT_EQ(ShownPopup<Tandeo::RewardPopup>(), nullptr);
+    EXPECT_EQ(Wealth::Now(), expected);
+    EXPECT_EQ(profile.FreeGiftQuantity(), 1);
+    EXPECT_EQ(profile.FreeGiftTimestamp(), nextGift);
+    NowMs += 1000;
+    Step();
+    EXPECT_EQ(Child("Bot/ButtonFreeGift/Text")->GetComponent<engine::Text>()->GetText(), "04:59:59");
 }
 
 TEST_P(MainMenuTest, ASavedGameIsOfferedAndResumedThroughTheReloadPopup)
@@ -170,5 +330,5 @@ TEST_P(MainMenuTest, PastLevelFourTheLevelChoiceStartsTheChosenLevel)
     EXPECT_EQ(play->ClassicLevel(), 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MainMenuTest, ::testing::Values(Window { 1920, 1080, "16x9" }, Window { 1440, 1080, "4x3" }),
+INSTANTIATE_TEST_SUITE_P(Windows, MainMenuTest, ::testing::Values(Window { 1920, 1080, "16x9" }, Window { 1024, 768, "4x3" }),
     [](const ::testing::TestParamInfo<Window>& info) { return std::string(info.param.Name); });

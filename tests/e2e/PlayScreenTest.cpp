@@ -17,6 +17,9 @@
 #include "game/ProfileManager.h"
 #include "game/ProgressTimerView.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/PausePopup.h"
+#include "game/screens/ReloadPopup.h"
+#include "game/screens/ResultPopup.h"
 #include "framework/MyLocalTime.h"
 #include "services/CloudManager.h"
 #include "services/MyAdsManager.h"
@@ -142,6 +145,82 @@ TEST_F(PlayScreenTest, LeavingMidLevelAndComingBackResumesTheSavedGrid)
     const auto resumed = Tandeo::ProfileManager::Instance().LoadGame(Tandeo::EGameMode::Classic);
     ASSERT_TRUE(resumed);
     EXPECT_LE(saved->RemainingTime - resumed->RemainingTime, 1) << "the countdown carries on from the saved time";
+}
+
+namespace {
+// The shown popup of type T once it takes taps, or null when none came within `frames`.
+template <typename T> T* ShownPopup(int frames = 900)
+{
+    T* shown = nullptr;
+    TestDriver::StepUntil([&shown] {
+        for (auto& popup : MyGuiManager::Instance()->ListPopup())
+            if (auto* typed = dynamic_cast<T*>(popup.get()); typed && typed->State() == EBaseState::Update)
+                return (shown = typed) != nullptr;
+        return false;
+    }, frames);
+    return shown;
+}
+
+bool IsCurrent(ESceneID id)
+{
+    auto* scene = MyGuiManager::Instance()->CurrentScene();
+    return scene && scene->ID() == id && scene->State() == EBaseState::Update;
+}
+} // namespace
+
+// A new player's first session, only by taps: Classic from the menu, level 1 cleared pair by pair, the
+// result, Next, a quit from the pause midway through level 2, and the saved game taken up again from the menu.
+TEST_F(PlayScreenTest, ANewPlayersFirstLevelsFromTheMenuAndBack)
+{
+    ASSERT_TRUE(IsCurrent(ESceneID::MainMenuScene));
+    auto* menu = Manager()->CurrentScene();
+    auto classic = [menu] { return MyClasses::MyUtilities::FindObject(menu->RootObject(), "Mid/ButtonClassic/Background/ButtonPosition/Button"); };
+    Tap(classic());
+    ASSERT_TRUE(StepUntil([] { return IsCurrent(ESceneID::GameScene); }));
+    Screen = dynamic_cast<GameScene*>(Manager()->CurrentScene());
+    ASSERT_NE(Screen, nullptr);
+    ASSERT_TRUE(StepUntil([this] { return Screen->IsStarted() && Screen->State() == EBaseState::Update; }, 1200));
+    EXPECT_EQ(LevelText(), "Level 1");
+
+    for (int pairs = 0; Screen->IsStarted() && pairs < 200; ++pairs)
+        ASSERT_TRUE(PlayOnePair()) << "a running level always offers a joinable pair";
+    ASSERT_TRUE(Screen->VictoryResult());
+    auto* result = ShownPopup<Tandeo::ResultPopup>();
+    ASSERT_NE(result, nullptr) << "a new player's first win goes straight to its result";
+    const std::string coins = std::to_string(Screen->VictoryResult()->Money);
+    ASSERT_TRUE(StepUntil([&] { return result->LineText(4)->GetText() == coins && !result->PointSound().IsPlaying(); }, 600))
+        << "the result counts up; a tap meanwhile would only finish the count";
+    Screenshot("first_session_result");
+    ASSERT_TRUE(result->ButtonNext()->GetGameObject()->ActiveSelf());
+    Tap(result->ButtonNext()->GetGameObject());
+    ASSERT_TRUE(StepUntil([this] { return Screen->IsStarted() && Screen->State() == EBaseState::Update; }, 1200));
+    EXPECT_EQ(LevelText(), "Level 2");
+
+    ASSERT_TRUE(PlayOnePair());
+    ASSERT_TRUE(PlayOnePair());
+    Step(75);
+    Tap(MyClasses::MyUtilities::FindObject(Screen->RootObject(), "TopBarRight/Pause/ButtonPause"));
+    auto* pause = ShownPopup<Tandeo::PausePopup>(60);
+    ASSERT_NE(pause, nullptr);
+    const auto grid = Screen->Board()->PieceIdsExcludeBlock();
+    const int remaining = Screen->Timer()->RemainingSecond();
+    const int score = Screen->ActionScore();
+    Step(120);
+    Tap(MyClasses::MyUtilities::FindObject(pause->RootObject(), "Container/Buttons/ButtonQuit/Button"));
+    ASSERT_TRUE(StepUntil([menu] { return IsCurrent(ESceneID::MainMenuScene) && Manager()->CurrentScene() == menu; }));
+
+    Tap(classic());
+    auto* offer = ShownPopup<Tandeo::ReloadPopup>();
+    ASSERT_NE(offer, nullptr) << "the level left midway is offered again";
+    EXPECT_EQ(offer->Body()->GetText(), "You have a game in progress at level 2. Carry on?");
+    Tap(offer->ButtonRight()->GetGameObject());
+    ASSERT_TRUE(StepUntil([this] { return IsCurrent(ESceneID::GameScene) && Screen->IsStarted(); }, 1200));
+    EXPECT_EQ(LevelText(), "Level 2");
+    EXPECT_EQ(Screen->Board()->PieceIdsExcludeBlock(), grid);
+    EXPECT_EQ(Screen->Timer()->RemainingSecond(), remaining) << "the time left when the player paused";
+    EXPECT_EQ(Screen->ActionScore(), score);
+    Step(30);
+    Screenshot("first_session_resumed");
 }
 
 // Cracking the last two locked pieces of different kinds leaves nothing removable: that is a win too.

@@ -66,13 +66,14 @@ TEST_F(DesktopStorePageTest, SharingCopiesTheTextToTheClipboard)
     if (hadVideo)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     DesktopShareSheet sheet;
-    EXPECT_FALSE(sheet.ShareText("no display"));
+    EXPECT_FALSE(sheet.ShareText("Share", "no display"));
     EXPECT_TRUE(Logs.Contains("[DesktopShareSheet] ShareText(): could not copy to the clipboard: no display"));
 
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    EXPECT_TRUE(sheet.ShareText("I cleared level 12 of Tandeo"));
+    EXPECT_TRUE(sheet.ShareText("Share your result", "I cleared level 12 of Tandeo"));
     char* text = SDL_GetClipboardText();
-    EXPECT_STREQ(text, "I cleared level 12 of Tandeo");
+    EXPECT_STREQ(text, "I cleared level 12 of Tandeo") << "the clipboard holds the message alone, ready to paste";
+    EXPECT_TRUE(Logs.Contains("[DesktopShareSheet] ShareText(): \"Share your result\" copied to the clipboard"));
     SDL_free(text);
     if (!hadVideo)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

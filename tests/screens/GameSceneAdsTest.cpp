@@ -1,5 +1,8 @@
 #include "tests/screens/PlayScreenFixture.h"
 
+#include "framework/MyUtilities.h"
+#include "game/screens/PausePopup.h"
+
 #include <cmath>
 #include <map>
 
@@ -212,6 +215,35 @@ TEST_F(GameSceneAdsTest, AWaitingAttemptOfAnOlderChainDoesNothing)
     ASSERT_EQ(loads.size(), 3u) << "the new chain's first two attempts, and nothing of the old one";
     EXPECT_NEAR(Since(loads[1]), 1.0, 1.5 * DT);
     EXPECT_GT(Since(loads[2]), 3.0) << "the new chain's second attempt, 2 s after its first failed";
+}
+
+// Play taken up again after a pause starts the video and interstitial chains afresh; the old ones' waiting
+// attempts do nothing, and the app-open chain, which never stopped, goes on as it was.
+TEST_F(GameSceneAdsTest, ResumingFromThePauseStartsTheVideoAndInterstitialChainsAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterAndRecord(1));
+    ASSERT_TRUE(StepUntil([this] { return Screen->IsStarted() && Screen->State() == MyClasses::UI::EBaseState::Update; }, 1200));
+    Tap(MyClasses::MyUtilities::FindObject(Screen->RootObject(), "TopBarRight/Pause/ButtonPause"));
+    auto* pause = WaitForPopup<Tandeo::PausePopup>(60);
+    ASSERT_NE(pause, nullptr);
+    Record(4);
+    const int rewarded = Screen->AdChainId(Chain::Rewarded);
+    const int interstitial = Screen->AdChainId(Chain::Interstitial);
+    const int appOpen = Screen->AdChainId(Chain::AppOpen);
+    const size_t videos = Line.Loads["Rewarded"].size();
+    const size_t interstitials = Line.Loads["Interstitial"].size();
+
+    Tap(MyClasses::MyUtilities::FindObject(pause->RootObject(), "Container/Buttons/ButtonResume/Button"));
+    ASSERT_TRUE(StepUntil([pause] { return pause->State() == MyClasses::UI::EBaseState::Idle; }));
+    Poll();
+    EXPECT_EQ(Screen->AdChainId(Chain::Rewarded), rewarded + 1);
+    EXPECT_EQ(Screen->AdChainId(Chain::Interstitial), interstitial + 1);
+    EXPECT_EQ(Screen->AdChainId(Chain::AppOpen), appOpen);
+    ASSERT_EQ(Line.Loads["Rewarded"].size(), videos + 1) << "the new video chain's first attempt is at once";
+    EXPECT_EQ(Line.Loads["Rewarded"].back().Unit, "placeholder-rewarded-high");
+    Record(7);
+    EXPECT_EQ(Line.Loads["Rewarded"].size(), videos + 3) << "the new chain's attempts 0, 2 and 6 s on, and none of the old one";
+    EXPECT_EQ(Line.Loads["Interstitial"].size(), interstitials + 2) << "1 and 4 s on; the old chain's third, due meanwhile, is stale";
 }
 
 TEST_F(GameSceneAdsTest, WithAdsOffTheAppOpenChainMakesNoAttempt)

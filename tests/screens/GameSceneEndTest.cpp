@@ -254,8 +254,9 @@ TEST_F(GameSceneEndTest, SharingAClassicWinNamesTheProfileLevel)
     ASSERT_NE(result, nullptr);
     Tap(result->ButtonShare()->GetGameObject());
     ASSERT_EQ(Share->Shared().size(), 1u);
-    EXPECT_EQ(Share->Shared()[0].rfind("I reached classic level " + std::to_string(ProfileManager::Instance().ClassicLevel()) + " in Tandeo! ", 0), 0u)
-        << Share->Shared()[0];
+    const auto& shared = Share->Shared()[0];
+    EXPECT_EQ(shared.Title, "Share your result");
+    EXPECT_EQ(shared.Text.rfind("I reached classic level " + std::to_string(ProfileManager::Instance().ClassicLevel()) + " in Tandeo! ", 0), 0u) << shared.Text;
     EXPECT_EQ(Manager()->CurrentPopup(), result) << "sharing leaves the result up";
 }
 

@@ -54,7 +54,12 @@ TEST_F(MyGuiLifecycleTest, ScreenSwitchesRunFrameByFrameAndCarryTheHud)
 TEST_F(MyGuiLifecycleTest, ScreensWaitForTheFadeToBlackAndBack)
 {
     Files->Write("Configs/Gui/MyGuiConfigEngineScenes.json", GuiFiles::EngineScenes("TestHUD", 0.1f, 0.1f));
-    BootToSceneA();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("MainEngineScene"));
+    Manager()->ShowEngineScene(EEngineSceneID::MainEngineScene, SCENE_A);
+    ASSERT_TRUE(StepUntil([&] { return Scene(SCENE_A)->State() == EBaseState::Update; }));
+    EXPECT_EQ(CountOf(Journal(), "SceneA:Visible=0"), 0) << "the first screen of the run has no black to fade from";
+    EXPECT_EQ(CountOf(Journal(), "SceneA:Visible=1"), 1);
+    Journal().clear();
     Manager()->ShowScene(SCENE_B);
     auto* image = Manager()->CurrentSceneFading()->RootObject()->GetComponent<engine::Image>();
 

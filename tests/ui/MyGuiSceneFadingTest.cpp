@@ -47,6 +47,14 @@ TEST_F(MyGuiSceneFadingTest, FadesOutToBlackAndBackIn)
     EXPECT_FALSE(Image->Enabled());
 }
 
+TEST_F(MyGuiSceneFadingTest, TheRunsFirstFadeInHasNothingToFadeFrom)
+{
+    Fading.FadeIn(1.0f);
+    EXPECT_FALSE(Fading.IsFading());
+    Step();
+    EXPECT_FALSE(Image->Enabled());
+}
+
 TEST_F(MyGuiSceneFadingTest, NoDurationShowsNoBlackAndAFadeInStartsFromBlack)
 {
     Fading.FadeOut(0.0f);

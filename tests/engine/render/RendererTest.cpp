@@ -414,3 +414,108 @@ TEST_F(RendererTest, AnIdleFrameIsKeptAndTheNextChangeStillShowsInTheScreenshot)
         Screen->SetClearColor({ 0, 0, 0, 1 });
     }
 }
+
+namespace {
+struct BusyScene {
+    Canvas* Root;
+    Image* Back;
+    RawImage* Glass; // half transparent, over the others
+    Image* Turned; // drawn as triangles
+    Image* Masked; // under a RectMask2D
+    RectTransform* MaskRect;
+    Text* Label;
+    Image* Corner;
+    GameObject* Overlay { nullptr };
+};
+
+// Alpha from 0 at the left to 255 at the right, colour changing downwards: every blend shows.
+std::shared_ptr<Texture> Gradient()
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<uint8_t>(y * 16);
+            p[1] = 200;
+            p[2] = static_cast<uint8_t>(255 - y * 16);
+            p[3] = static_cast<uint8_t>(x * 17);
+        }
+    return Texture::FromSurface(s);
+}
+} // namespace
+
+// Only what changed is drawn again over the kept frame; the pixels must come out exactly as a frame
+// drawn whole.
+TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWhole)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(BusyScene&)> Change;
+        bool Partial;
+    };
+    const Case cases[] = {
+        { "a move", [](BusyScene& s) { s.Glass->GetRectTransform()->SetAnchoredPosition({ 47.3f, 21.6f }); }, true },
+        { "a turned graphic turning", [](BusyScene& s) { s.Turned->GetRectTransform()->SetLocalEulerAngles({ 0, 0, 33 }); }, true },
+        { "a graphic moved over part of a turned one", [](BusyScene& s) { s.Corner->GetRectTransform()->SetAnchoredPosition({ 131.4f, 47.2f }); }, true },
+        { "a hidden graphic", [](BusyScene& s) { s.Glass->GetGameObject()->SetActive(false); }, true },
+        { "a tint", [](BusyScene& s) { s.Corner->SetColor({ 0.3f, 0.9f, 0.2f, 0.6f }); }, true },
+        { "an overlay coming up", [](BusyScene& s) {
+             s.Overlay = GameObject::CreateUI("Overlay");
+             s.Overlay->AddComponent<Canvas>()->SetSortingOrder(5);
+             auto* panel = GameObject::CreateUI("Panel", s.Overlay->GetTransform());
+             Place(panel, { 30, 30 }, { 60, 40 });
+             panel->AddComponent<Image>()->SetColor({ 0, 0, 1, 0.5f }); }, true },
+        { "a graphic going", [](BusyScene& s) { DestroyImmediate(s.Corner->GetGameObject()); }, true },
+        { "a graphic sent to the back", [](BusyScene& s) { s.Glass->GetTransform()->SetAsFirstSibling(); }, true },
+        { "the background brought over everything", [](BusyScene& s) { s.Back->GetTransform()->SetAsLastSibling(); }, true },
+        { "a clip changing", [](BusyScene& s) { s.MaskRect->SetSizeDelta({ 30, 12 }); }, true },
+        { "a text", [](BusyScene& s) { s.Label->SetText("Wm"); }, true },
+        { "a group fading", [](BusyScene& s) { s.Turned->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.4f); }, true },
+        { "the clear colour", [this](BusyScene&) { Screen->SetClearColor({ 0.2f, 0.1f, 0.3f, 1 }); }, false },
+        { "a new screen size", [this](BusyScene&) {
+             Screen.reset();
+             Screen = Display::CreateHeadless(WIDTH + 40, HEIGHT + 20); }, false },
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BusyScene scene;
+        scene.Root = MakeCanvas();
+        scene.Back = MakeGraphic(scene.Root, { 0, 0 }, { WIDTH, HEIGHT });
+        scene.Back->SetSprite(Resources::Load<Sprite>("Tests/Render/Slice9"));
+        scene.Back->SetType(Image::Type::Sliced);
+        scene.Turned = MakeGraphic(scene.Root, { 120, 40 }, { 40, 30 }, Color(1, 0.5f, 0, 0.8f));
+        scene.Turned->GetRectTransform()->SetPivot(glm::vec2(0.5f));
+        scene.Turned->GetRectTransform()->SetLocalEulerAngles({ 0, 0, 20 });
+        auto* maskGo = GameObject::CreateUI("Mask", scene.Root->GetTransform());
+        scene.MaskRect = Place(maskGo, { 10, 60 }, { 50, 25 });
+        maskGo->AddComponent<RectMask2D>();
+        scene.Masked = MakeGraphic(maskGo, { -5, -5 }, { 70, 40 }, Color(0.9f, 0.1f, 0.6f, 0.7f));
+        scene.Glass = MakeGraphic<RawImage>(scene.Root, { 40, 20 }, { 60, 50 }, Color(1, 1, 1, 0.9f));
+        scene.Glass->SetTexture(Gradient());
+        auto* label = GameObject::CreateUI("Label", scene.Root->GetTransform());
+        Place(label, { 100, 60 }, { 90, 30 });
+        scene.Label = label->AddComponent<Text>();
+        scene.Label->SetText("iO");
+        scene.Corner = MakeGraphic(scene.Root, { 170, 5 }, { 25, 25 }, Color(0.1f, 0.2f, 0.9f, 0.5f));
+        Step(2);
+        ASSERT_FALSE(Renderer::LastFrameDrawn()) << "nothing changed";
+
+        c.Change(scene);
+        Step();
+        EXPECT_TRUE(Renderer::LastFrameDrawn());
+        EXPECT_EQ(Renderer::LastFramePartial(), c.Partial);
+        SurfacePtr partial = Screenshot(*Screen, DataDir / "partial.png");
+        Renderer::RedrawNextFrame();
+        Step();
+        EXPECT_FALSE(Renderer::LastFramePartial());
+        SurfacePtr whole = Screenshot(*Screen, DataDir / "whole.png");
+        ASSERT_TRUE(partial && whole);
+        EXPECT_TRUE(SamePixels(*partial, *whole));
+
+        DestroyImmediate(scene.Root->GetGameObject());
+        if (scene.Overlay)
+            DestroyImmediate(scene.Overlay);
+        Screen->SetClearColor({ 0, 0, 0, 1 });
+        Step();
+    }
+}

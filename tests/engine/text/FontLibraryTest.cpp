@@ -96,6 +96,20 @@ TEST_F(FontLibraryTest, CharactersTheTextFontLacksComeFromTheirScriptsFont)
     EXPECT_TRUE(FontLibrary::Open(emoji->Face(FontStyle::Normal), 20));
 }
 
+TEST_F(FontLibraryTest, EmojiOutsideThePictographBlocksLookForNoOtherFallback)
+{
+    // Only the text font and the emoji font are installed: looking anywhere else would warn.
+    for (const char* file : { "truetype/liberation2/LiberationSans-Regular.ttf", "truetype/noto/NotoColorEmoji.ttf" }) {
+        std::filesystem::create_directories((Dir / file).parent_path());
+        std::filesystem::create_symlink(std::filesystem::path("/usr/share/fonts") / file, Dir / file);
+    }
+    FontLibrary::SetSearchRoots({ Dir });
+    auto primary = FontLibrary::Get("Arial.ttf");
+    for (char32_t c : { U'\u231A', U'\u23E9', U'\u23F0', U'\u23F3', U'\u25FE' })
+        EXPECT_EQ(FileName(FontLibrary::FontFor(c, primary)), "NotoColorEmoji.ttf") << std::hex << static_cast<uint32_t>(c);
+    EXPECT_EQ(Logs.Count("Fallback font"), 0);
+}
+
 TEST_F(FontLibraryTest, HanCharactersComeFromTheChosenRegionsCut)
 {
     using Region = FontLibrary::CjkRegion;

@@ -1,0 +1,71 @@
+#include "engine/render/DamageRegion.h"
+
+#include <limits>
+
+namespace engine {
+
+namespace {
+// Every rect walks the whole draw list once; past this many, merging is cheaper than walking again.
+constexpr size_t MAX_RECTS = 8;
+// What walking the draw list for one more rect costs, as pixels drawn.
+constexpr int64_t RECT_OVERHEAD = 64 * 64;
+// Past this share of the frame, drawing it whole is as cheap and draws no pixel twice.
+constexpr double MAX_SHARE = 0.6;
+
+int64_t Area(const SDL_Rect& r) { return int64_t(r.w) * r.h; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b)
+{
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+// Pixels one rect would draw beyond the two it replaces, less the walk it saves.
+int64_t MergeCost(const SDL_Rect& a, const SDL_Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b) - RECT_OVERHEAD; }
+} // namespace
+
+void DamageRegion::Add(const SDL_Rect& rect)
+{
+    if (_full)
+        return;
+    SDL_Rect frame { 0, 0, _width, _height };
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&rect, &frame, &r))
+        return;
+    for (size_t i = 0; i < _rects.size();) {
+        if (MergeCost(_rects[i], r) > 0) {
+            ++i;
+            continue;
+        }
+        r = Union(_rects[i], r);
+        _area -= Area(_rects[i]);
+        _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(i));
+        i = 0; // the grown rect may now be worth merging with one passed already
+    }
+    _rects.push_back(r);
+    _area += Area(r);
+    if (_rects.size() > MAX_RECTS)
+        MergeCheapestPair();
+    if (static_cast<double>(_area) > MAX_SHARE * _width * _height)
+        _full = true;
+}
+
+void DamageRegion::MergeCheapestPair()
+{
+    size_t bestA = 0, bestB = 1;
+    int64_t best = std::numeric_limits<int64_t>::max();
+    for (size_t a = 0; a < _rects.size(); ++a)
+        for (size_t b = a + 1; b < _rects.size(); ++b)
+            if (int64_t cost = MergeCost(_rects[a], _rects[b]); cost < best) {
+                best = cost;
+                bestA = a;
+                bestB = b;
+            }
+    SDL_Rect merged = Union(_rects[bestA], _rects[bestB]);
+    _area += Area(merged) - Area(_rects[bestA]) - Area(_rects[bestB]);
+    _rects[bestA] = merged;
+    _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+}
+
+} // namespace engine

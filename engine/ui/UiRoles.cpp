@@ -1,0 +1,59 @@
+#include "engine/ui/UiRoles.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+
+#include <typeinfo>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+uint8_t RolesOf(const Component& c)
+{
+    uint8_t roles = 0;
+    auto add = [&](bool is, UiRoles::Role role) { roles |= is ? role : 0; };
+    add(dynamic_cast<const Graphic*>(&c) != nullptr, UiRoles::GRAPHIC);
+    add(dynamic_cast<const Canvas*>(&c) != nullptr, UiRoles::CANVAS);
+    add(dynamic_cast<const CanvasGroup*>(&c) != nullptr, UiRoles::CANVAS_GROUP);
+    add(dynamic_cast<const Mask*>(&c) != nullptr, UiRoles::MASK);
+    add(dynamic_cast<const RectMask2D*>(&c) != nullptr, UiRoles::RECT_MASK);
+    return roles;
+}
+} // namespace
+
+uint8_t UiRoles::Of(const Component& component)
+{
+    // Keyed by the type's own record: a type seen through two records only costs a second entry.
+    thread_local std::unordered_map<const std::type_info*, uint8_t> known;
+    const std::type_info* type = &typeid(component);
+    if (auto it = known.find(type); it != known.end())
+        return it->second;
+    return known.emplace(type, RolesOf(component)).first->second;
+}
+
+UiRoles::Parts UiRoles::Of(const GameObject& go, std::vector<Graphic*>& graphics)
+{
+    graphics.clear();
+    Parts parts;
+    for (auto& c : go.Components()) {
+        uint8_t roles = Of(*c);
+        if (!roles)
+            continue;
+        auto* behaviour = static_cast<Behaviour*>(c.get());
+        if ((roles & GRAPHIC) && behaviour->IsActiveAndEnabled())
+            graphics.push_back(static_cast<Graphic*>(behaviour));
+        if ((roles & CANVAS) && !parts.FirstCanvas)
+            parts.FirstCanvas = static_cast<Canvas*>(behaviour);
+        if ((roles & MASK) && !parts.FirstMask)
+            parts.FirstMask = static_cast<Mask*>(behaviour);
+        parts.HasGroup = parts.HasGroup || (roles & CANVAS_GROUP);
+        parts.Clips = parts.Clips || ((roles & (MASK | RECT_MASK)) && behaviour->IsActiveAndEnabled());
+    }
+    return parts;
+}
+
+} // namespace engine
