@@ -1,6 +1,7 @@
 #include "screens/PlayScreenFixture.h"
 
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "framework/MyUtilities.h"
 #include "framework/ui/MyGuiPopup0Button.h"
 #include "framework/ui/MyGuiPopup1Button.h"
@@ -63,14 +64,32 @@ protected:
         return MyClasses::MyUtilities::FindObject(element.RootObject(), path);
     }
 
+    // The object's rectangle lies within the window: nothing of it is cut off at this shape.
+    void ExpectOnScreen(const engine::GameObject* go, const std::string& name) const
+    {
+        glm::vec3 corners[4];
+        go->GetRectTransform()->GetWorldCorners(corners);
+        const engine::Canvas* canvas = go->GetComponentInParent<engine::Canvas>()->RootCanvas();
+        for (const glm::vec3& corner : corners) {
+            const glm::vec2 at = glm::vec2(canvas->WorldToScreenMatrix() * glm::vec4(corner, 1.0f));
+            EXPECT_TRUE(at.x >= -0.5f && at.y >= -0.5f && at.x <= GetParam().Width + 0.5f && at.y <= GetParam().Height + 0.5f)
+                << name << " reaches " << at.x << ", " << at.y;
+        }
+    }
+
     Tandeo::MainMenuScene* Menu() const { return dynamic_cast<Tandeo::MainMenuScene*>(Manager()->CurrentScene()); }
 
     template <typename T> std::shared_ptr<T> Open(EPopupID id)
     {
         auto popup = std::dynamic_pointer_cast<T>(Manager()->ShowPopup(id));
         EXPECT_NE(popup, nullptr);
-        if (popup)
-            EXPECT_TRUE(StepUntil([&] { return popup->State() == EBaseState::Update; }));
+        if (!popup)
+            return popup;
+        EXPECT_TRUE(StepUntil([&] { return popup->State() == EBaseState::Update; }));
+        Step(30);
+        ExpectOnScreen(ChildOf(*popup, "Container"), popup->RootObject()->Name());
+        if (auto* close = ChildOf(*popup, "Container/ButtonClose"))
+            ExpectOnScreen(close, popup->RootObject()->Name() + " close button");
         return popup;
     }
 
@@ -93,6 +112,11 @@ protected:
 TEST_P(ScreensLookTest, TheMenuAndItsPopups)
 {
     ASSERT_TRUE(StepUntil([this] { return Menu() && Menu()->State() == EBaseState::Update; }));
+    // A tablet's taller screen leaves room that the menu grows into.
+    const bool isTablet = GetParam().Width * 3 == GetParam().Height * 4;
+    EXPECT_FLOAT_EQ(ChildOf(*Menu(), "Mid")->GetTransform()->LocalScale().x, isTablet ? 1.2f : 1.0f);
+    for (const char* part : { "Title", "Mid", "Bot" })
+        ExpectOnScreen(ChildOf(*Menu(), part), part);
     Shot("main_menu");
 
     Close(Open<Tandeo::SettingPopup>(EPopupID::SettingPopup));
@@ -182,6 +206,7 @@ TEST_P(ScreensLookTest, ThePlayScreenInEachModeWithItsPauseAndRules)
         auto* pause = WaitForPopup<Tandeo::PausePopup>();
         ASSERT_NE(pause, nullptr);
         Shot(std::string("pause_") + c.Name);
+        ExpectOnScreen(ChildOf(*pause, "Container"), "pause");
         Tap(ChildOf(*pause, "Container/Buttons/ButtonQuit/Button"));
         ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == ESceneID::MainMenuScene; }));
         Step(30);
@@ -191,6 +216,7 @@ TEST_P(ScreensLookTest, ThePlayScreenInEachModeWithItsPauseAndRules)
         auto rules = Open<Tandeo::RulePopup>(id);
         for (int page = 0; page < rules->PageCount(); ++page) {
             Shot(std::string(name) + "_page" + std::to_string(page + 1));
+            ExpectOnScreen(ChildOf(*rules, "Container/ButtonNext"), name);
             Tap(ChildOf(*rules, "Container/ButtonNext"));
         }
         Close(rules);
@@ -206,6 +232,7 @@ TEST_P(ScreensLookTest, TheResultOfAWonAndALostLevel)
     ASSERT_NE(victory, nullptr);
     Step(60 * 6);
     Shot("result_victory");
+    ExpectOnScreen(ChildOf(*victory, "Container"), "result");
     Tap(victory->ButtonMainMenu()->GetGameObject());
     ASSERT_TRUE(StepUntil([] { return Manager()->CurrentScene()->ID() == ESceneID::MainMenuScene; }));
 

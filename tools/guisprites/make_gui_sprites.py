@@ -113,12 +113,21 @@ def knob(x, y):
     return (v, v, v, 1)
 
 
+def dot(x, y):
+    d = math.hypot(x - 32, y - 32) - 28
+    if d > 0.5:
+        return None
+    return (1, 1, 1, max(0.0, min(1.0, 0.5 - d)))
+
+
 SPRITES = {
     "Panel": (64, 64, panel, [24, 24, 24, 24]),
     "Button": (64, 64, button, [24, 26, 24, 22]),
     "ButtonClose": (64, 64, close_button, None),
     "Spinner": (128, 128, spinner, None),
     "Knob": (64, 64, knob, None),
+    # The rings that turn behind the board are beads of this: only the drawn parts cost pixels.
+    "Dot": (64, 64, dot, None),
 }
 
 
