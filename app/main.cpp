@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Display.h"
 
 #include <SDL.h>
@@ -95,6 +96,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The mixer and what it links take a while to load; that happens while the first scene is built.
+    engine::AudioSystem::LoadMixerInBackground();
     engine::AppOptions appOptions;
     appOptions.DataDir = options.DataDir;
     appOptions.Seed = options.Seed;

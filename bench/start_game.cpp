@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
 {
     if (argc < 2 || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return 1;
+    // As the shell does.
+    engine::AudioSystem::LoadMixerInBackground();
     engine::AppOptions options;
     options.DataDir = argv[1];
     engine::App::Init(options);

@@ -1,11 +1,12 @@
 // The game started as the shell starts it, up to the first frame in which the main menu takes taps
 // (launched by start_bench): linked like the shell, windowed at 1280x720. Frames are stepped back to
 // back, as the shell does headless. It writes "ready" then; given "round-trip" it goes on to the play
-// screen until a level runs, back to the main menu, and writes "peak_kb" with the process's peak
-// resident size.
+// screen until a level runs (closing the rules a first level opens with), back to the main menu, and
+// writes "peak_kb" with the process's peak resident size.
 #include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Display.h"
 #include "framework/ui/MyGuiManager.h"
 #include "game/BoardView.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     if (argc < 2 || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return 1;
     const bool isRoundTrip = argc > 2 && std::strcmp(argv[2], "round-trip") == 0;
+    // As the shell does.
+    engine::AudioSystem::LoadMixerInBackground();
     engine::AppOptions options;
     options.DataDir = argv[1];
     engine::App::Init(options);
@@ -61,6 +64,9 @@ int main(int argc, char** argv)
         auto* manager = MyClasses::UI::MyGuiManager::Instance();
         manager->ShowScene(ESceneID::GameScene);
         const bool isPlayed = StepUntil([manager] {
+            // A fresh profile's first level opens with its rules, which the player closes.
+            if (auto* popup = manager->CurrentPopup(); popup && popup->State() == MyClasses::UI::EBaseState::Update)
+                manager->Back();
             auto* play = dynamic_cast<Tandeo::GameScene*>(manager->CurrentScene());
             return play && play->IsStarted();
         });

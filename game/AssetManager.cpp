@@ -10,32 +10,43 @@ ENGINE_REGISTER_COMPONENT(AssetManager, "Tandeo::AssetManager");
 
 namespace {
 
-void SpriteField(engine::FieldVisitor& v, std::string_view name, std::shared_ptr<engine::Sprite>& sprite)
+// What a sprite slot holds while it travels through templates and copies: the lazy sprite itself,
+// so that reading a template loads nothing and a copy shares what the original loaded.
+class SpriteSlot : public engine::Asset {
+public:
+    explicit SpriteSlot(LazySprite sprite) : Sprite(std::move(sprite)) { }
+    LazySprite Sprite;
+};
+
+LazySprite Named(const std::string& path) { return path.empty() ? LazySprite() : LazySprite::FromPath(path); }
+
+void SpriteField(engine::FieldVisitor& v, std::string_view name, LazySprite& sprite)
 {
     v.VisitAsset(name, engine::AssetSlot {
-        [&sprite]() -> std::shared_ptr<engine::Asset> { return sprite; },
-        [&sprite](std::shared_ptr<engine::Asset> value) { sprite = std::dynamic_pointer_cast<engine::Sprite>(std::move(value)); },
-        [](const std::string& path) -> std::shared_ptr<engine::Asset> { return AssetManager::LoadSprite(path); },
+        [&sprite]() -> std::shared_ptr<engine::Asset> { return sprite.IsEmpty() ? nullptr : std::make_shared<SpriteSlot>(sprite); },
+        [&sprite](std::shared_ptr<engine::Asset> value) {
+            if (auto slot = std::dynamic_pointer_cast<SpriteSlot>(value))
+                sprite = slot->Sprite;
+            else
+                sprite = LazySprite(std::dynamic_pointer_cast<engine::Sprite>(std::move(value)));
+        },
+        [](const std::string& path) -> std::shared_ptr<engine::Asset> { return std::make_shared<SpriteSlot>(Named(path)); },
     });
 }
 
 // The asset visitor holds one asset per field, so a sprite list travels as the sprites' paths.
-void SpriteListField(engine::FieldVisitor& v, std::string_view name, std::vector<std::shared_ptr<engine::Sprite>>& sprites)
+void SpriteListField(engine::FieldVisitor& v, std::string_view name, std::vector<LazySprite>& sprites)
 {
     std::vector<std::string> paths;
     for (const auto& sprite : sprites)
-        paths.push_back(sprite ? sprite->Path() : std::string());
+        paths.push_back(sprite.Path());
     const std::vector<std::string> before = paths;
     v.Visit(name, paths);
     if (!v.IsReading() || paths == before)
         return;
     sprites.clear();
-    for (const auto& path : paths) {
-        auto sprite = path.empty() ? nullptr : AssetManager::LoadSprite(path);
-        if (!path.empty() && !sprite)
-            engine::Log::Error("[AssetManager] VisitFields(): Could not find file \"" + path + "\"");
-        sprites.push_back(std::move(sprite));
-    }
+    for (const auto& path : paths)
+        sprites.push_back(Named(path));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "framework/MyComponentSingleton.h"
 #include "game/GameEnums.h"
+#include "game/LazySprite.h"
 
 #include <memory>
 #include <vector>
@@ -29,17 +30,18 @@ public:
     std::shared_ptr<engine::Template> TemplateHolidayPieceViewImage;
     std::shared_ptr<engine::Template> TemplateHolidayPieceExplosion;
 
-    std::vector<std::shared_ptr<engine::Sprite>> SpritePieces;
-    std::shared_ptr<engine::Sprite> SpritePiece5b;
-    std::shared_ptr<engine::Sprite> SpritePiece6b;
-    std::shared_ptr<engine::Sprite> SpritePiece13b;
-    std::shared_ptr<engine::Sprite> SpritePiece18b;
-    std::shared_ptr<engine::Sprite> SpritePiece28b;
-    std::shared_ptr<engine::Sprite> SpritePiece36b;
-    std::shared_ptr<engine::Sprite> SpritePiece43b;
-    std::shared_ptr<engine::Sprite> SpritePiece57b;
-    std::shared_ptr<engine::Sprite> SpritePieceBackground;
-    std::shared_ptr<engine::Sprite> SpritePieceFixedBackground;
+    // The play screen's pictures: loaded when first shown.
+    std::vector<LazySprite> SpritePieces;
+    LazySprite SpritePiece5b;
+    LazySprite SpritePiece6b;
+    LazySprite SpritePiece13b;
+    LazySprite SpritePiece18b;
+    LazySprite SpritePiece28b;
+    LazySprite SpritePiece36b;
+    LazySprite SpritePiece43b;
+    LazySprite SpritePiece57b;
+    LazySprite SpritePieceBackground;
+    LazySprite SpritePieceFixedBackground;
 
     std::shared_ptr<engine::AudioClip> AudioDefaultBackgroundMusic;
     std::shared_ptr<engine::AudioClip> AudioDefaultPieceExplosion;
@@ -54,7 +56,7 @@ public:
     std::shared_ptr<engine::Template> GetTreasuryBoxTemplate(ETreasure treasure) const;
     std::shared_ptr<engine::Sprite> GetSpritePieceBackground(bool isFixed) const
     {
-        return isFixed ? SpritePieceFixedBackground : SpritePieceBackground;
+        return isFixed ? SpritePieceFixedBackground.Get() : SpritePieceBackground.Get();
     }
 
     // Sprites are named by resource path: a picture ("Sprites/Piece") or a sprite of an atlas

@@ -25,11 +25,11 @@ constexpr int32_t CRACK_TWO_VARIANTS = 4;
 std::shared_ptr<engine::Sprite> AlternateSprite(const AssetManager& assets, int32_t kind, const bool* const flags[8])
 {
     static constexpr int32_t KINDS[8] = { 5, 6, 13, 18, 28, 36, 43, 57 };
-    const std::shared_ptr<engine::Sprite>* sprites[8] = { &assets.SpritePiece5b, &assets.SpritePiece6b, &assets.SpritePiece13b, &assets.SpritePiece18b,
+    const LazySprite* sprites[8] = { &assets.SpritePiece5b, &assets.SpritePiece6b, &assets.SpritePiece13b, &assets.SpritePiece18b,
         &assets.SpritePiece28b, &assets.SpritePiece36b, &assets.SpritePiece43b, &assets.SpritePiece57b };
     for (int i = 0; i < 8; ++i)
         if (KINDS[i] == kind && *flags[i])
-            return *sprites[i];
+            return sprites[i]->Get();
     return nullptr;
 }
 
@@ -124,7 +124,7 @@ void PieceView::_ShowKindPicture(int32_t kind)
         bool inTable = kind >= 1 && static_cast<size_t>(kind) <= assets->SpritePieces.size();
         if (!inTable)
             engine::Log::Warning("[PieceView] SetId(): no picture for kind " + std::to_string(kind));
-        sprite = inTable ? assets->SpritePieces[static_cast<size_t>(kind - 1)] : nullptr;
+        sprite = inTable ? assets->SpritePieces[static_cast<size_t>(kind - 1)].Get() : nullptr;
     }
     _imgPiece->SetSprite(std::move(sprite));
 }

@@ -11,10 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct HeadlessGame {
-    HeadlessGame(const std::string& folderName, int width, int height)
+    HeadlessGame(const std::string& folderName, int width, int height, std::optional<uint32_t> seed = std::nullopt)
     {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -24,6 +25,7 @@ struct HeadlessGame {
         engine::AppOptions options;
         options.DataDir = dir;
         options.Headless = true;
+        options.Seed = seed;
         engine::App::Init(options);
         display = engine::Display::CreateHeadless(width, height);
         engine::SceneManager::LoadSceneAsync("MainEngineScene");

@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/MainThread.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerLibrary.h"
@@ -76,6 +77,11 @@ bool AudioSystem::EnsureOpen()
     mix->MasterVolume(MixerVolume(s.Volume));
     s.Status = Device::Open;
     return true;
+}
+
+void AudioSystem::LoadMixerInBackground()
+{
+    BackgroundJobs::Run("AudioSystem_LoadMixer", [] { MixerLibrary::Get(); });
 }
 
 bool AudioSystem::HasDevice() { return S().Status == Device::Open; }

@@ -16,6 +16,9 @@ public:
 
     // Opens the device on the first call; false, after one log line, when there is none.
     static bool EnsureOpen();
+    // Loads the mixer library on a background thread, so that the device opened later need not wait
+    // for it; a use meanwhile waits for that load instead of starting its own.
+    static void LoadMixerInBackground();
     static bool HasDevice();
     // Closes the device; the next use opens it again. Playing sources carry on silently.
     static void Close();

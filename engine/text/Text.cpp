@@ -180,11 +180,18 @@ int Text::FittedPixelSize(const DrawInputs& inputs) const
     const glm::vec2 room = inputs.RectSize * scale + glm::vec2(FIT_SLACK_PIXELS);
     int low = ToPixels(static_cast<float>(std::min(inputs.BestFitMin, inputs.BestFitMax)), scale);
     int high = ToPixels(static_cast<float>(std::max(inputs.BestFitMin, inputs.BestFitMax)), scale);
+    auto fits = [&](int pixelSize) {
+        TextBlock block = Build(inputs.Layout, pixelSize, WrapWidthPixels(inputs));
+        // A size that only fits by cutting a word apart does not fit.
+        return block.Width <= room.x && block.Height <= room.y && !block.BreaksInsideWords;
+    };
+    // Most labels fit at their largest size: one layout instead of a search through the sizes.
+    if (fits(high))
+        return high;
     int best = low;
     while (low <= high) {
         int mid = (low + high) / 2;
-        TextBlock block = Build(inputs.Layout, mid, WrapWidthPixels(inputs));
-        if (block.Width <= room.x && block.Height <= room.y) {
+        if (fits(mid)) {
             best = mid;
             low = mid + 1;
         } else {
@@ -228,6 +235,7 @@ void Text::Draw() const
     _drawn.LineCount = static_cast<int>(count);
     _drawn.Extent = count == 0 ? glm::vec2(0.0f) : glm::vec2(block.Width, block.Height) / scale;
     _drawn.MissingGlyphs = block.MissingGlyphs;
+    _drawn.BreaksInsideWords = block.BreaksInsideWords;
     auto image = TextRasterizer::Draw(block, count, offsets, block.HasOwnColors ? OpaqueRgba(rgb) : 0xffffffffu);
     if (!image.Pixels)
         return;

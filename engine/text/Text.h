@@ -55,6 +55,8 @@ public:
     glm::vec2 DrawnExtent() const { return _drawn.Extent; }
     // Characters of the last draw that no font could map (drawn as boxes).
     int DrawnMissingGlyphs() const { return _drawn.MissingGlyphs; }
+    // Whether the last draw cut a word apart to fit its width (best fit avoids it while it can).
+    bool DrawnBreaksInsideWords() const { return _drawn.BreaksInsideWords; }
 
     // Unwrapped width, and height when wrapped to the current width; in interface units.
     float PreferredWidth() const override;
@@ -106,6 +108,7 @@ private:
         int LineCount { 0 };
         glm::vec2 Extent { 0.0f };
         int MissingGlyphs { 0 };
+        bool BreaksInsideWords { false };
     };
 
     void Changed();

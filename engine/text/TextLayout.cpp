@@ -24,6 +24,9 @@ struct Item {
     signed char Level { 0 };
 };
 
+// Thai and Khmer put no spaces between words: their lines are cut between clusters anywhere.
+bool IsWrittenWithoutSpaces(Script script) { return script == Script::Thai || script == Script::Khmer; }
+
 FontStyle Combine(FontStyle base, const SpanStyle& span)
 {
     bool bold = base == FontStyle::Bold || base == FontStyle::BoldItalic || span.Bold;
@@ -63,6 +66,7 @@ public:
         for (auto [begin, end] : BreakLines())
             block.Lines.push_back(BuildLine(begin, end));
         block.MissingGlyphs += _missingGlyphs;
+        block.BreaksInsideWords = block.BreaksInsideWords || _breaksInsideWords;
     }
 
 private:
@@ -162,7 +166,7 @@ private:
 
     // Greedy: each line takes words while the whole line still fits. Lines are measured whole
     // and in display order, not as a sum of words, so that what fits here is what is drawn.
-    std::vector<std::pair<int, int>> BreakLines() const
+    std::vector<std::pair<int, int>> BreakLines()
     {
         std::vector<std::pair<int, int>> lines;
         const std::optional<float> limit = _settings.WrapWidth;
@@ -185,6 +189,7 @@ private:
                 continue;
             }
             lines.emplace_back(lineStart, cut);
+            _breaksInsideWords = _breaksInsideWords || !IsWrittenWithoutSpaces(Unicode::ScriptOf(_p.Text[pos]));
             lineStart = pos = cut;
         }
         lines.emplace_back(lineStart, Size());
@@ -269,6 +274,7 @@ private:
     std::vector<int> _itemOf;
     std::vector<bool> _breaks; // a line may start at i
     int _missingGlyphs { 0 };
+    bool _breaksInsideWords { false };
 };
 } // namespace
 

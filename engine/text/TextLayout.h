@@ -47,6 +47,8 @@ struct TextBlock {
     bool HasOwnColors { false };
     // Characters no font in the chain could draw: each shows as the face's missing-glyph box.
     int MissingGlyphs { 0 };
+    // Some line was cut inside a word too long for it (scripts written without spaces aside).
+    bool BreaksInsideWords { false };
     // Height taken by the first `count` lines.
     float HeightOf(size_t count) const;
 };

@@ -461,6 +461,8 @@ TEST_F(PlayScreenTest, EnteringFirstPacesTheFirstInterstitialByTheHighestLevel)
     };
     const int64_t offset = Tandeo::CloudManager::GetRemoteConfigInterstitialOffsetMillisecond();
     ASSERT_GT(offset, 0);
+    // The wall clock stands still, so a slow machine's frames don't count as waiting.
+    engine::Clock::SetSource([] { return int64_t { 1'700'000'000'000 }; });
     for (const Case& c : { Case { 1, 0 }, Case { 8, 0.5 }, Case { 11, 0.5 }, Case { 12, 0.75 }, Case { 16, 1 } }) {
         SCOPED_TRACE(c.highestLevel);
         Profile().SetClassicLevel(c.highestLevel);

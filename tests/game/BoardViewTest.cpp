@@ -12,7 +12,7 @@ TEST_F(BoardViewTest, CreateDealsHiddenViewsThatMirrorTheModel)
     Board->Create(3, ELevelRule::HorizontalDivide, {}, {}, 4, 7, 1, 1, 1, 1, 5, [this](const engine::PointerEventData&) { ++Clicks; });
     const auto& records = Board->Model().Pieces();
     ASSERT_EQ(Board->PieceViews().size(), records.size());
-    auto* fixed = Tandeo::AssetManager::Instance()->SpritePieceFixedBackground.get();
+    auto* fixed = Tandeo::AssetManager::Instance()->SpritePieceFixedBackground.Get().get();
     for (size_t i = 0; i < records.size(); ++i) {
         PieceView* view = Board->PieceViews()[i].Get();
         ASSERT_NE(view, nullptr);

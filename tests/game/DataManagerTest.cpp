@@ -104,6 +104,35 @@ TEST_F(OutdatedClientTest, RemindedOnceADay)
     EXPECT_TRUE(DataManager::IsRemindUpdateVersion());
 }
 
+// The play screen's pictures cost the start-up nothing: they load when first read, once, and a
+// copy of the registry shares them.
+TEST_F(GameDataTest, PiecePicturesLoadWhenFirstRead)
+{
+    engine::Template source;
+    source.Root = nlohmann::json::parse(R"({"name": "Assets", "components": [{"type": "Tandeo::AssetManager",
+        "SpritePieces": ["Sprites/Gui/Knob", "Sprites/Missing/None", ""], "SpritePieceBackground": "Sprites/Gui/Spinner"}]})");
+    engine::Resources::ClearCache();
+    Logs.Clear();
+    auto* assets = engine::Instantiate(source)->GetComponent<AssetManager>();
+    ASSERT_TRUE(assets);
+    auto* again = engine::Instantiate(assets);
+    EXPECT_EQ(engine::Resources::CachedCount(), 0u) << "nothing decoded before it is shown";
+    EXPECT_EQ(assets->SpritePieces[1].Path(), "Sprites/Missing/None");
+
+    auto knob = assets->SpritePieces[0].Get();
+    ASSERT_TRUE(knob);
+    EXPECT_GT(knob->Width, 0);
+    EXPECT_EQ(again->SpritePieces[0], knob);
+    EXPECT_EQ(again->GetSpritePieceBackground(false), assets->GetSpritePieceBackground(false));
+    EXPECT_NE(assets->GetSpritePieceBackground(false), nullptr);
+    EXPECT_EQ(assets->GetSpritePieceBackground(true), nullptr);
+    EXPECT_EQ(assets->SpritePieces[2], nullptr);
+    EXPECT_FALSE(Logs.Contains("Could not find file"));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(again->SpritePieces[1], nullptr);
+    EXPECT_EQ(Logs.Count("Could not find file \"Sprites/Missing/None\""), 1);
+}
+
 TEST_F(GameDataTest, AssetFieldsAreSetByTemplates)
 {
     engine::Template source;

@@ -3,6 +3,7 @@
 #include "framework/MyUtilities.h"
 #include "game/screens/PausePopup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -57,6 +58,18 @@ protected:
     // Enters the play screen and notes, from the chains' start on, what they do for `seconds`.
     void EnterAndRecord(double seconds)
     {
+        // The main menu's own preloads (rewarded, interstitial, then app-open) have all reported
+        // their failures before the play screen's are counted.
+        ASSERT_TRUE(StepUntil([this] {
+            const auto calls = AdsService->Calls();
+            const auto events = Analytics->Events();
+            const auto isChainLoad = [](const std::string& call) {
+                return call.rfind("Load(Rewarded", 0) == 0 || call.rfind("Load(Interstitial", 0) == 0 || call.rfind("Load(AppOpen", 0) == 0;
+            };
+            const auto isInterstitialAsked = std::any_of(calls.begin(), calls.end(), [](const std::string& call) { return call.rfind("Load(Interstitial", 0) == 0; });
+            const auto failed = std::count_if(events.begin(), events.end(), [](const std::string& event) { return !KindOfEvent(event).empty(); });
+            return isInterstitialAsked && failed == std::count_if(calls.begin(), calls.end(), isChainLoad) && !Ads()->IsAppOpenAdLoading();
+        }));
         // What the main menu asked for before is not the play screen's.
         AdsService->ClearCalls();
         // What the main menu's preloads reported before is not the play screen's.

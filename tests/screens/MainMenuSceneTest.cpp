@@ -80,11 +80,16 @@ TEST_F(MenuTest, FirstStartSetsTheGiftClockAndPreloadsTheRewardedAdFirst)
     Step();
     EXPECT_EQ(TextOf("Bot/ButtonFreeGift/Text"), "08:59") << "the label follows the clock every frame";
 
-    std::vector<std::string> loads;
-    for (const auto& call : Ads->Calls())
-        if (call.rfind("Load(", 0) == 0)
-            loads.push_back(call.substr(0, call.find(',')));
     const std::vector<std::string> order = { "Load(Rewarded", "Load(Interstitial", "Load(AppOpen" };
+    std::vector<std::string> loads;
+    // Each preload is asked for once the one before it has answered.
+    StepUntil([&] {
+        loads.clear();
+        for (const auto& call : Ads->Calls())
+            if (call.rfind("Load(", 0) == 0)
+                loads.push_back(call.substr(0, call.find(',')));
+        return loads.size() >= order.size();
+    });
     EXPECT_EQ(loads, order);
     EXPECT_EQ(ShownPopup(EPopupID::Dialog2ButtonsPopup), nullptr) << "no rate offer on the first showing";
     EXPECT_EQ(Profile().OfferRating(), 0);

@@ -43,14 +43,15 @@ TEST(TextLayoutTest, WrapsAtSpacesBetweenCjkCharactersAndInsideTooLongWords)
         const char* Text;
         const char* FitsOneLine; // the wrap width is this text's width
         std::vector<std::string> Lines;
+        bool CutsAWord { false };
     };
     const Case cases[] = {
         { "hello world again", "hello world", { "hello world", "again" } },
         { "one two three", "one two", { "one two", "three" } },
         // Spaces at a break hang off the line's end.
         { "aa    bb", "aa", { "aa", "bb" } },
-        { "abcdefghij", "abcde", { "abcde", "fghij" } },
-        { "hi abcdefghij", "abcde", { "hi", "abcde", "fghij" } },
+        { "abcdefghij", "abcde", { "abcde", "fghij" }, true },
+        { "hi abcdefghij", "abcde", { "hi", "abcde", "fghij" }, true },
         { "日本語テキスト", "日本語", { "日本語", "テキス", "ト" } },
         // Closing punctuation never starts a line: it takes the character before it along.
         { "日本語。テキスト", "日本語", { "日本", "語。テ", "キスト" } },
@@ -58,8 +59,15 @@ TEST(TextLayoutTest, WrapsAtSpacesBetweenCjkCharactersAndInsideTooLongWords)
         { "first\nsecond line", "second line", { "first", "second line" } },
         { "a\n\nb", "a", { "a", "", "b" } },
     };
-    for (auto& c : cases)
-        EXPECT_EQ(LineTexts(Lay(c.Text, WidthOf(c.FitsOneLine))), c.Lines) << c.Text;
+    for (auto& c : cases) {
+        TextBlock block = Lay(c.Text, WidthOf(c.FitsOneLine));
+        EXPECT_EQ(LineTexts(block), c.Lines) << c.Text;
+        EXPECT_EQ(block.BreaksInsideWords, c.CutsAWord) << c.Text;
+    }
+    // Thai has no spaces between words: a cut between its clusters is its usual line break.
+    TextBlock thai = Lay("สนุกกับเกมไหม", WidthOf("สนุกกับ"));
+    EXPECT_GT(thai.Lines.size(), 1u);
+    EXPECT_FALSE(thai.BreaksInsideWords);
 }
 
 TEST(TextLayoutTest, WithoutWrappingOnlyLineBreaksSplit)

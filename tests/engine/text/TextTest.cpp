@@ -211,6 +211,12 @@ TEST_F(TextTest, BestFitShrinksTheSizeUntilTheTextFits)
     EXPECT_LE(q.w - q.y, 40.0f + 4.0f);
     EXPECT_LE(text->DrawnExtent().x, 150.0f + 1.0f);
     EXPECT_LE(text->DrawnExtent().y, 40.0f + 1.0f);
+    // A size at which the word would be cut in two does not count as fitting.
+    text->SetText("Compartilhar");
+    text->GetRectTransform()->SetSizeDelta({ 100, 80 });
+    text->Mesh();
+    EXPECT_FALSE(text->DrawnBreaksInsideWords());
+    EXPECT_EQ(text->DrawnLineCount(), 1);
     // With room to spare it grows up to the maximum.
     text->SetText("Hi");
     text->GetRectTransform()->SetSizeDelta({ 400, 200 });
