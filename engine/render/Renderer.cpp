@@ -9,6 +9,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/SoftwareQuads.h"
 #include "engine/render/TextureVariants.h"
+#include "engine/render/TurnedQuads.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -55,6 +56,7 @@ struct RendererState {
     bool LastFramePartial { false };
     uint64_t Frames { 0 };
     std::vector<Graphic*> Graphics; // the object being recorded's, reused from object to object
+    std::vector<SDL_Rect> TurnedParts; // the parts of a turned quad being drawn
     bool RedrawNext { false };
     uint64_t Generation { 0 };
     bool Software { false };
@@ -342,11 +344,16 @@ void ListDrawer::DrawArea(const DrawList& list, const SDL_Rect& area)
 {
     auto& s = S();
     ApplyClip(area);
-    SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(s.Target, ToByte(list.ClearColor.r), ToByte(list.ClearColor.g), ToByte(list.ClearColor.b), ToByte(list.ClearColor.a));
-    SDL_RenderFillRect(s.Target, &area);
+    const SDL_Color clear { ToByte(list.ClearColor.r), ToByte(list.ClearColor.g), ToByte(list.ClearColor.b), ToByte(list.ClearColor.a) };
+    if (s.Software) {
+        SoftwareQuads::Fill(s.Target, area, clear, s.DrawCalls);
+    } else {
+        SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(s.Target, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(s.Target, &area);
+        ++s.DrawCalls;
+    }
     SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_BLEND);
-    ++s.DrawCalls;
     for (auto& op : list.Ops)
         if (SDL_HasIntersection(&op.Bounds, &area))
             DrawMesh(list, op, Intersect(op.Clipping, area));
@@ -360,9 +367,21 @@ void ListDrawer::DrawMesh(const DrawList& list, const DrawOp& op, const Clip& cl
     std::span<const int> indices(list.Indices.data() + op.FirstIndex, op.IndexCount);
     if (s.Software && SoftwareQuads::TryDraw(s.Target, op.Source, vertices, indices, s.DrawCalls))
         return;
-    SDL_RenderGeometry(s.Target, op.Source ? op.Source->Native() : nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-        static_cast<int>(indices.size()));
+    SDL_Texture* native = op.Source ? op.Source->Native() : nullptr;
+    auto geometry = [&] { SDL_RenderGeometry(s.Target, native, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size())); };
     ++s.DrawCalls;
+    SDL_Rect box = op.Bounds;
+    if (clip && !SDL_IntersectRect(&op.Bounds, &*clip, &box))
+        return;
+    std::vector<SDL_Rect>& parts = s.TurnedParts;
+    if (!s.Software || !native || !TurnedQuads::VisibleRects(op.Source, vertices, indices, box, parts)) {
+        geometry();
+        return;
+    }
+    for (const SDL_Rect& part : parts) {
+        ApplyClip(part);
+        geometry();
+    }
 }
 
 void ListDrawer::OpenLayer(const DrawOp& op)
@@ -457,6 +476,7 @@ void EndFrame(DrawList& list)
     for (auto& op : list.Ops)
         op.Source.reset();
     SoftwareQuads::EndFrame();
+    TurnedQuads::EndFrame();
 }
 
 const bool sHooked = [] {

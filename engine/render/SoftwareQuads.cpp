@@ -26,10 +26,15 @@ struct Key {
     }
 };
 
+// Blending an opaque pixel writes it as a copy would, and blending a transparent one leaves the pixel
+// below as it was; a copy is laid out so that only what needs it is blended. Rects are in the pixels
+// the copy is drawn from: its own, or the source's region when it is drawn as it is.
 struct Copy {
-    std::weak_ptr<Texture> Source;
+    std::weak_ptr<Texture> Source; // none for a solid fill
     RendererTexture Pixels; // empty: the source's own texture is drawn as it is
-    bool Opaque { false };
+    SDL_Rect Visible { 0, 0, 0, 0 }; // around every pixel that is not fully transparent
+    SDL_Rect Inner { 0, 0, 0, 0 }; // fully opaque, inside Visible; may be empty
+    RendererTexture Solid; // Inner's pixels in the frame's own layout, which copies fastest
     uint64_t LastUsed { 0 };
     size_t Bytes { 0 };
 };
@@ -96,8 +101,8 @@ bool IsQuadPattern(std::span<const int> indices, size_t i)
     return indices[i + 1] == b + 1 && indices[i + 2] == b + 2 && indices[i + 3] == b + 2 && indices[i + 4] == b + 3 && indices[i + 5] == b;
 }
 
-// Nearest-pixel stretch of `from` to w x h, each channel times the tint; reports whether all of it is opaque.
-SurfacePtr StretchTinted(SDL_Surface* src, const SDL_Rect& from, int w, int h, SDL_Color tint, bool& opaque)
+// Nearest-pixel stretch of `from` to w x h, each channel times the tint.
+SurfacePtr StretchTinted(SDL_Surface* src, const SDL_Rect& from, int w, int h, SDL_Color tint)
 {
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!out)
@@ -107,7 +112,6 @@ SurfacePtr StretchTinted(SDL_Surface* src, const SDL_Rect& from, int w, int h, S
         columns[static_cast<size_t>(x)] = from.x + std::min(from.w - 1, static_cast<int>((x + 0.5f) * from.w / w));
     const uint32_t mod[4] = { tint.r, tint.g, tint.b, tint.a };
     bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    uint8_t minAlpha = 255;
     SDL_LockSurface(src);
     for (int y = 0; y < h; ++y) {
         int sy = from.y + std::min(from.h - 1, static_cast<int>((y + 0.5f) * from.h / h));
@@ -122,28 +126,101 @@ SurfacePtr StretchTinted(SDL_Surface* src, const SDL_Rect& from, int w, int h, S
                 for (int c = 0; c < 4; ++c)
                     d[c] = static_cast<uint8_t>((p[c] * mod[c] + 127) / 255);
             }
-            minAlpha = std::min(minAlpha, d[3]);
         }
     }
     SDL_UnlockSurface(src);
-    opaque = minAlpha == 255;
     return out;
 }
 
-bool RegionOpaque(SDL_Surface* src, const SDL_Rect& from)
-{
-    SDL_LockSurface(src);
-    bool opaque = true;
-    for (int y = from.y; y < from.y + from.h && opaque; ++y) {
-        const auto* row = static_cast<const uint8_t*>(src->pixels) + static_cast<size_t>(y) * src->pitch;
-        for (int x = from.x; x < from.x + from.w; ++x)
-            if (row[static_cast<size_t>(x) * 4 + 3] != 255) {
-                opaque = false;
-                break;
-            }
+// The alpha of RGBA32 pixels, read within one rect.
+class AlphaView {
+public:
+    explicit AlphaView(SDL_Surface* s) : _s(s) { SDL_LockSurface(s); }
+    ~AlphaView() { SDL_UnlockSurface(_s); }
+    AlphaView(const AlphaView&) = delete;
+    AlphaView& operator=(const AlphaView&) = delete;
+
+    uint8_t At(int x, int y) const { return static_cast<const uint8_t*>(_s->pixels)[static_cast<size_t>(y) * _s->pitch + static_cast<size_t>(x) * 4 + 3]; }
+    bool All(const SDL_Rect& r, uint8_t alpha) const
+    {
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x)
+                if (At(x, y) != alpha)
+                    return false;
+        return true;
     }
-    SDL_UnlockSurface(src);
-    return opaque;
+
+private:
+    SDL_Surface* _s;
+};
+
+SDL_Rect VisibleBox(const AlphaView& alpha, const SDL_Rect& r)
+{
+    int x0 = r.x + r.w, y0 = r.y + r.h, x1 = r.x, y1 = r.y;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (alpha.At(x, y) != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y + 1);
+            }
+    return x1 > x0 ? SDL_Rect { x0, y0, x1 - x0, y1 - y0 } : SDL_Rect { r.x, r.y, 0, 0 };
+}
+
+// An opaque rect inside `visible`: its edges are moved in until each is fully opaque, which finds the
+// inside of a rounded or bordered shape. Empty when what is left is not all opaque, or too small to be
+// worth the extra blits.
+SDL_Rect OpaqueInside(const AlphaView& alpha, const SDL_Rect& visible)
+{
+    constexpr int MIN_SHARE = 4; // at least a quarter of what is visible
+    int x0 = visible.x, y0 = visible.y, x1 = visible.x + visible.w, y1 = visible.y + visible.h;
+    auto opaque = [&](int ax, int ay, int bx, int by) { return alpha.All({ ax, ay, bx - ax, by - ay }, 255); };
+    while (x1 > x0 && y1 > y0) {
+        bool top = opaque(x0, y0, x1, y0 + 1), bottom = opaque(x0, y1 - 1, x1, y1);
+        bool left = opaque(x0, y0, x0 + 1, y1), right = opaque(x1 - 1, y0, x1, y1);
+        if (top && bottom && left && right)
+            break;
+        y0 += top ? 0 : 1;
+        y1 -= bottom ? 0 : 1;
+        x0 += left ? 0 : 1;
+        x1 -= right ? 0 : 1;
+    }
+    SDL_Rect inner { x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0) };
+    if (int64_t(inner.w) * inner.h * MIN_SHARE < int64_t(visible.w) * visible.h || !alpha.All(inner, 255))
+        return { x0, y0, 0, 0 };
+    return inner;
+}
+
+// `area` of an RGBA32 surface as a texture in the frame's layout.
+RendererTexture SolidTexture(SDL_Renderer* renderer, SDL_Surface* pixels, const SDL_Rect& area)
+{
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+    if (!texture)
+        return {};
+    std::vector<uint32_t> converted(static_cast<size_t>(area.w) * area.h);
+    SDL_LockSurface(pixels);
+    const auto* first = static_cast<const uint8_t*>(pixels->pixels) + static_cast<size_t>(area.y) * pixels->pitch + static_cast<size_t>(area.x) * 4;
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, first, pixels->pitch, SDL_PIXELFORMAT_ARGB8888, converted.data(), area.w * 4);
+    SDL_UnlockSurface(pixels);
+    SDL_UpdateTexture(texture, nullptr, converted.data(), area.w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return RendererTexture(texture);
+}
+
+// Finds what of `area` of `pixels` is visible and opaque, and makes the opaque part's fast texture.
+bool LayOut(SDL_Renderer* renderer, SDL_Surface* pixels, const SDL_Rect& area, Copy& copy)
+{
+    {
+        AlphaView alpha(pixels);
+        copy.Visible = VisibleBox(alpha, area);
+        copy.Inner = OpaqueInside(alpha, copy.Visible);
+    }
+    if (copy.Inner.w <= 0)
+        return true;
+    copy.Solid = SolidTexture(renderer, pixels, copy.Inner);
+    copy.Bytes += static_cast<size_t>(copy.Inner.w) * copy.Inner.h * 4;
+    return static_cast<bool>(copy.Solid);
 }
 
 Key KeyOf(const std::shared_ptr<Texture>& texture, const Quad& q)
@@ -176,20 +253,108 @@ const Copy* Acquire(SDL_Renderer* renderer, const std::shared_ptr<Texture>& text
     Key key = KeyOf(texture, q);
     if (Copy* found = Find(texture, key))
         return found;
-    Copy copy { texture, {}, false, s.Frame, 0 };
+    Copy copy { texture, {}, {}, {}, {}, s.Frame, 0 };
     if (AsIs(key)) {
-        copy.Opaque = RegionOpaque(texture->Surface(), q.From);
+        if (!LayOut(renderer, texture->Surface(), q.From, copy))
+            return nullptr;
     } else {
-        SurfacePtr stretched = StretchTinted(texture->Surface(), q.From, q.To.w, q.To.h, q.Color, copy.Opaque);
+        SurfacePtr stretched = StretchTinted(texture->Surface(), q.From, q.To.w, q.To.h, q.Color);
         if (!stretched)
             return nullptr;
         copy.Pixels = RendererTexture(SDL_CreateTextureFromSurface(renderer, stretched.get()));
-        if (!copy.Pixels)
+        if (!copy.Pixels || !LayOut(renderer, stretched.get(), { 0, 0, q.To.w, q.To.h }, copy))
             return nullptr;
-        copy.Bytes = static_cast<size_t>(q.To.w) * q.To.h * 4;
-        s.Bytes += copy.Bytes;
+        copy.Bytes += static_cast<size_t>(q.To.w) * q.To.h * 4;
     }
+    s.Bytes += copy.Bytes;
     return &(s.Copies[key] = std::move(copy));
+}
+
+// Rows of a colour in the frame's layout, laid side by side and one under the other to fill a rect:
+// a fill without blending writes the colour as they do, but is many times slower on narrow rects.
+constexpr int FILL_ROWS = 32;
+
+uint32_t Argb(SDL_Color c) { return (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
+
+Key FillKey(SDL_Color color, int width) { return { nullptr, 0, { 0, 0, 0, 0 }, width, FILL_ROWS, Argb(color) }; }
+
+Copy* FindFill(SDL_Color color, int width)
+{
+    auto& s = S();
+    auto it = s.Copies.find(FillKey(color, width));
+    if (it == s.Copies.end())
+        return nullptr;
+    it->second.LastUsed = s.Frame;
+    return &it->second;
+}
+
+const Copy* AcquireFill(SDL_Renderer* renderer, SDL_Color color, int width)
+{
+    auto& s = S();
+    if (Copy* found = FindFill(color, width))
+        return found;
+    const uint32_t argb = Argb(color);
+    const Key key = FillKey(color, width);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, FILL_ROWS);
+    if (!texture)
+        return nullptr;
+    std::vector<uint32_t> rows(static_cast<size_t>(width) * FILL_ROWS, argb);
+    SDL_UpdateTexture(texture, nullptr, rows.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    Copy copy;
+    copy.Solid = RendererTexture(texture);
+    copy.LastUsed = s.Frame;
+    copy.Bytes = rows.size() * 4;
+    s.Bytes += copy.Bytes;
+    return &(s.Copies[key] = std::move(copy));
+}
+
+void Blit(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode mode)
+{
+    if (from.w <= 0 || from.h <= 0)
+        return;
+    SDL_SetTextureBlendMode(pixels, mode);
+    SDL_RenderCopy(renderer, pixels, &from, &to);
+}
+
+// The copy's pixels at `to`: the opaque inside copied, the rest of what is visible blended. One draw
+// call, however many blits.
+void DrawCopy(SDL_Renderer* renderer, const Copy& copy, SDL_Texture* pixels, const SDL_Rect& origin, const SDL_Rect& to, int& drawCalls)
+{
+    ++drawCalls;
+    auto place = [&](const SDL_Rect& r) { return SDL_Rect { to.x + r.x - origin.x, to.y + r.y - origin.y, r.w, r.h }; };
+    const SDL_Rect& v = copy.Visible;
+    const SDL_Rect& in = copy.Inner;
+    if (in.w <= 0) {
+        Blit(renderer, pixels, v, place(v), SDL_BLENDMODE_BLEND);
+    } else {
+        Blit(renderer, copy.Solid.Get(), { 0, 0, in.w, in.h }, place(in), SDL_BLENDMODE_NONE);
+        const SDL_Rect around[4] = {
+            { v.x, v.y, v.w, in.y - v.y }, // above
+            { v.x, in.y + in.h, v.w, v.y + v.h - in.y - in.h }, // below
+            { v.x, in.y, in.x - v.x, in.h }, // left
+            { in.x + in.w, in.y, v.x + v.w - in.x - in.w, in.h }, // right
+        };
+        for (const SDL_Rect& r : around)
+            Blit(renderer, pixels, r, place(r), SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
+}
+
+void FillSolid(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color color, int& drawCalls)
+{
+    ++drawCalls;
+    const Copy* fill = rect.w > 0 ? AcquireFill(renderer, color, rect.w) : nullptr;
+    if (!fill || !fill->Solid) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer, &rect);
+        return;
+    }
+    for (int y = rect.y; y < rect.y + rect.h; y += FILL_ROWS) {
+        int h = std::min(FILL_ROWS, rect.y + rect.h - y);
+        Blit(renderer, fill->Solid.Get(), { 0, 0, rect.w, h }, { rect.x, y, rect.w, h }, SDL_BLENDMODE_NONE);
+    }
 }
 
 bool InsideTexture(const SDL_Rect& r, const Texture& t) { return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= t.Width() && r.y + r.h <= t.Height(); }
@@ -232,8 +397,12 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
     const std::vector<Quad>& quads = *found;
     SDL_Texture* native = texture ? texture->Native() : nullptr;
     for (auto& q : quads) {
+        if (!texture && q.Color.a == 255) {
+            FillSolid(renderer, q.To, q.Color, drawCalls);
+            continue;
+        }
         if (!texture) {
-            SDL_SetRenderDrawBlendMode(renderer, q.Color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, q.Color.r, q.Color.g, q.Color.b, q.Color.a);
             SDL_RenderFillRect(renderer, &q.To);
             ++drawCalls;
@@ -241,12 +410,8 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
         }
         const Copy* copy = Acquire(renderer, texture, q);
         SDL_Texture* pixels = copy ? (copy->Pixels ? copy->Pixels.Get() : native) : nullptr;
-        if (!pixels)
-            continue;
-        SDL_SetTextureBlendMode(pixels, copy->Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(renderer, pixels, copy->Pixels ? nullptr : &q.From, &q.To);
-        SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
-        ++drawCalls;
+        if (pixels)
+            DrawCopy(renderer, *copy, pixels, copy->Pixels ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From, q.To, drawCalls);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return true;
@@ -254,12 +419,18 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
 
 void SoftwareQuads::Keep(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices)
 {
-    if (!texture)
+    const std::vector<Quad>* quads = QuadsOf(renderer, texture, vertices, indices);
+    if (!quads)
         return;
-    if (const std::vector<Quad>* quads = QuadsOf(renderer, texture, vertices, indices))
-        for (auto& q : *quads)
+    for (auto& q : *quads) {
+        if (texture)
             Find(texture, KeyOf(texture, q));
+        else if (q.Color.a == 255)
+            FindFill(q.Color, q.To.w);
+    }
 }
+
+void SoftwareQuads::Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color color, int& drawCalls) { FillSolid(renderer, rect, color, drawCalls); }
 
 void SoftwareQuads::EndFrame()
 {
@@ -268,7 +439,8 @@ void SoftwareQuads::EndFrame()
     for (auto it = s.Copies.begin(); it != s.Copies.end();) {
         auto next = std::next(it);
         auto source = it->second.Source.lock();
-        if (s.Frame - it->second.LastUsed > MAX_IDLE_FRAMES || !source || source->Version() != it->first.Version)
+        bool orphaned = it->first.Source && (!source || source->Version() != it->first.Version);
+        if (s.Frame - it->second.LastUsed > MAX_IDLE_FRAMES || orphaned)
             Drop(it);
         it = next;
     }
@@ -285,6 +457,9 @@ void SoftwareQuads::Reset()
     s.Bytes = 0;
 }
 
-size_t SoftwareQuads::CachedCount() { return S().Copies.size(); }
+size_t SoftwareQuads::CachedCount()
+{
+    return static_cast<size_t>(std::count_if(S().Copies.begin(), S().Copies.end(), [](auto& entry) { return entry.first.Source != nullptr; }));
+}
 
 } // namespace engine

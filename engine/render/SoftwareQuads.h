@@ -4,6 +4,8 @@
 #include <memory>
 #include <span>
 
+struct SDL_Color;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Vertex;
 
@@ -12,13 +14,17 @@ namespace engine {
 // The software renderer fills triangles, scales and tints several times slower than it copies
 // same-size pixels. Meshes made only of screen-aligned quads (images, nine-slices, linear fills,
 // shadows) are drawn here as copies: each quad's region is stretched and tinted once into a cached
-// texture of the size it is drawn at, then copied, without blending where it is opaque.
+// texture of the size it is drawn at, then copied: its opaque inside without blending, its fully
+// transparent margins not at all, only the rest blended. Blending an opaque pixel writes it and
+// blending a transparent one changes nothing, so the pixels are those of blending the whole quad.
 class SoftwareQuads {
 public:
     // Draws the mesh (already in SDL pixels) and returns true, or returns false without drawing when
     // some triangle is not part of an aligned quad.
     static bool TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices,
         std::span<const int> indices, int& drawCalls);
+    // Writes `color` over `rect` (SDL pixels, within the current clip), exactly as a fill without blending.
+    static void Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color color, int& drawCalls);
     // Marks the copies that the mesh would use as still shown, without drawing or making any: for what
     // stays on screen from an earlier frame.
     static void Keep(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices,
@@ -29,6 +35,7 @@ public:
     static constexpr uint64_t MAX_IDLE_FRAMES = 120;
     // Forgets every copy (the renderer that held them is gone).
     static void Reset();
+    // Copies of textures held (the rows kept for solid fills not counted).
     static size_t CachedCount();
 };
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 
+#include <array>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -27,12 +29,23 @@ uint8_t RolesOf(const Component& c)
 
 uint8_t UiRoles::Of(const Component& component)
 {
-    // Keyed by the type's own record: a type seen through two records only costs a second entry.
+    // Keyed by the type's own record: a type seen through two records only costs a second entry. The
+    // few types met most are answered from a small table before the map is asked.
+    struct Recent {
+        const std::type_info* Type { nullptr };
+        uint8_t Roles { 0 };
+    };
+    thread_local std::array<Recent, 64> recent {};
     thread_local std::unordered_map<const std::type_info*, uint8_t> known;
     const std::type_info* type = &typeid(component);
-    if (auto it = known.find(type); it != known.end())
-        return it->second;
-    return known.emplace(type, RolesOf(component)).first->second;
+    Recent& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.Type == type)
+        return slot.Roles;
+    auto it = known.find(type);
+    if (it == known.end())
+        it = known.emplace(type, RolesOf(component)).first;
+    slot = { type, it->second };
+    return it->second;
 }
 
 UiRoles::Parts UiRoles::Of(const GameObject& go, std::vector<Graphic*>& graphics)

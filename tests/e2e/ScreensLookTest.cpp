@@ -168,7 +168,7 @@ TEST_P(ScreensLookTest, TheMenuAndItsPopups)
     Step(20);
     Shot("flying_message");
     Step(120);
-    Manager()->ShowToastMessage(LoadKey("INVENTORY_POPUP_TOAST_SUCCESSFULLY_PURCHASE"));
+    Manager()->ShowToastMessage(Tandeo::FormatText(LoadKey("INVENTORY_POPUP_TOAST_SUCCESSFULLY_PURCHASE"), { LoadKey("ITEM_ROCKET_B1_NAME") }));
     Step(10);
     Shot("toast_message");
     Step(240);

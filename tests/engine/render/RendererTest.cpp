@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareQuads.h"
+#include "engine/render/TurnedQuads.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshGraphic.h"
@@ -517,5 +518,129 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWhole)
             DestroyImmediate(scene.Overlay);
         Screen->SetClearColor({ 0, 0, 0, 1 });
         Step();
+    }
+}
+
+// Quads are drawn by copying their opaque inside and skipping their transparent margins, which is exact
+// only while the software blitter writes an opaque pixel as a copy would and leaves the pixel under a
+// transparent one alone. Both against a plain blended copy of the same texture, over a noisy frame.
+TEST_F(RendererTest, QuadsSplitIntoCopiedAndBlendedPartsMatchOneBlendedCopy)
+{
+    SDL_Renderer* renderer = Screen->Renderer();
+    // Transparent margins, a soft border and an opaque inside, every colour different.
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            auto* p = static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch + x * 4;
+            int edge = std::min({ x, y, 39 - x, 39 - y });
+            p[0] = static_cast<uint8_t>(x * 6);
+            p[1] = static_cast<uint8_t>(y * 6);
+            p[2] = static_cast<uint8_t>((x * y) & 255);
+            p[3] = static_cast<uint8_t>(edge < 4 ? 0 : edge < 8 ? edge * 30 : 255);
+        }
+    auto texture = Texture::FromSurface(pixels);
+    // Every channel of the frame below, alpha included, different from pixel to pixel.
+    std::vector<uint32_t> noise(WIDTH * HEIGHT);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<uint32_t>(i) * 2654435761u;
+    TexturePtr under(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, WIDTH, HEIGHT));
+    SDL_UpdateTexture(under.get(), nullptr, noise.data(), WIDTH * 4);
+    SDL_SetTextureBlendMode(under.get(), SDL_BLENDMODE_NONE);
+    auto drawn = [&](const std::function<void()>& draw) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, under.get(), nullptr, nullptr);
+        draw();
+        std::vector<uint32_t> out(WIDTH * HEIGHT);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), WIDTH * 4);
+        return out;
+    };
+
+    const std::vector<uint32_t> expected = drawn([&] {
+        SDL_Texture* plain = texture->Native();
+        SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_BLEND);
+        SDL_Rect to { 10, 12, 40, 40 };
+        SDL_RenderCopy(renderer, plain, nullptr, &to);
+    });
+    const std::vector<uint32_t> split = drawn([&] {
+        int drawCalls = 0;
+        SDL_Color white { 255, 255, 255, 255 };
+        const std::vector<SDL_Vertex> quad { { { 10, 52 }, white, { 0, 1 } }, { { 10, 12 }, white, { 0, 0 } }, { { 50, 12 }, white, { 1, 0 } },
+            { { 50, 52 }, white, { 1, 1 } } };
+        const std::vector<int> indices { 0, 1, 2, 2, 3, 0 };
+        EXPECT_TRUE(SoftwareQuads::TryDraw(renderer, texture, quad, indices, drawCalls));
+    });
+    EXPECT_TRUE(split == expected);
+}
+
+// A turned quad is drawn only through the parts of the screen that can sample a visible texel; the rest
+// samples transparent texels, which blend to nothing. Drawn by parts or whole, over a noisy frame, the
+// pixels must be the same, at any angle, size and sub-pixel place.
+TEST_F(RendererTest, TurnedQuadsDrawnByTheirVisiblePartsMatchOneDrawnWhole)
+{
+    SDL_Renderer* renderer = Screen->Renderer();
+    // Mostly transparent: a few lone texels, a soft blob and a bar touching the edge.
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, 0);
+    auto put = [&](int x, int y, uint8_t alpha) {
+        auto* p = static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch + x * 4;
+        p[0] = static_cast<uint8_t>(x * 4);
+        p[1] = static_cast<uint8_t>(y * 4);
+        p[2] = 180;
+        p[3] = alpha;
+    };
+    for (auto [x, y] : { std::pair { 17, 9 }, { 40, 40 }, { 8, 55 }, { 31, 32 } })
+        put(x, y, 255);
+    for (int y = 20; y < 34; ++y)
+        for (int x = 36; x < 52; ++x)
+            put(x, y, static_cast<uint8_t>(40 + (x + y) * 3));
+    for (int y = 0; y < 64; ++y)
+        put(63, y, 200);
+    auto texture = Texture::FromSurface(pixels);
+    std::vector<uint32_t> noise(WIDTH * HEIGHT);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<uint32_t>(i) * 2246822519u + 12345u;
+    TexturePtr under(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, WIDTH, HEIGHT));
+    SDL_UpdateTexture(under.get(), nullptr, noise.data(), WIDTH * 4);
+    SDL_SetTextureBlendMode(under.get(), SDL_BLENDMODE_NONE);
+    SDL_Texture* native = texture->Native();
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    auto drawn = [&](const std::function<void()>& draw) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, under.get(), nullptr, nullptr);
+        draw();
+        SDL_RenderSetClipRect(renderer, nullptr);
+        std::vector<uint32_t> out(WIDTH * HEIGHT);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), WIDTH * 4);
+        return out;
+    };
+
+    struct Case {
+        float Degrees, Size, X, Y;
+        Uint8 Alpha;
+    };
+    const Case cases[] = { { 20, 64, 100.3f, 50.6f, 255 }, { -7.5f, 90, 99.9f, 49.2f, 128 }, { 135, 40, 60.5f, 40.5f, 255 }, { 3, 150, 100, 50, 255 } };
+    const std::vector<int> indices { 0, 1, 2, 2, 3, 0 };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.Degrees);
+        const float r = glm::radians(c.Degrees), half = c.Size / 2;
+        auto corner = [&](float dx, float dy, float u, float v) {
+            return SDL_Vertex { { c.X + dx * std::cos(r) - dy * std::sin(r), c.Y + dx * std::sin(r) + dy * std::cos(r) }, { 255, 255, 255, c.Alpha }, { u, v } };
+        };
+        const std::vector<SDL_Vertex> quad { corner(-half, half, 0, 1), corner(-half, -half, 0, 0), corner(half, -half, 1, 0), corner(half, half, 1, 1) };
+        auto whole = [&] { SDL_RenderGeometry(renderer, native, quad.data(), 4, indices.data(), 6); };
+        const std::vector<uint32_t> expected = drawn(whole);
+        std::vector<SDL_Rect> parts;
+        ASSERT_TRUE(TurnedQuads::VisibleRects(texture, quad, indices, { 0, 0, WIDTH, HEIGHT }, parts));
+        int64_t area = 0;
+        for (auto& p : parts)
+            area += int64_t(p.w) * p.h;
+        const float reach = c.Size * (std::abs(std::cos(r)) + std::abs(std::sin(r)));
+        EXPECT_LT(area, int64_t(reach * reach)) << "nothing was left out";
+        EXPECT_TRUE(drawn([&] {
+            for (auto& p : parts) {
+                SDL_RenderSetClipRect(renderer, &p);
+                whole();
+            }
+        }) == expected);
     }
 }
