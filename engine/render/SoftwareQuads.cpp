@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace engine {
 
 namespace {
 constexpr size_t MAX_CACHED_BYTES = size_t(64) << 20;
+// A copy is kept past its frame only once its look has been asked for in a second frame: a picture
+// whose size or tint is animating asks for a new one every frame, and keeping each would fill the
+// cache with copies that are never drawn again.
+constexpr size_t MAX_SEEN_ONCE = 4096;
 
 struct Key {
     const Texture* Source;
@@ -37,10 +42,12 @@ struct Copy {
     RendererTexture Solid; // Inner's pixels in the frame's own layout, which copies fastest
     uint64_t LastUsed { 0 };
     size_t Bytes { 0 };
+    bool IsForThisFrameOnly { false };
 };
 
 struct State {
     std::map<Key, Copy> Copies;
+    std::set<Key> SeenOnce;
     size_t Bytes { 0 };
     uint64_t Frame { 0 };
 };
@@ -55,6 +62,20 @@ void Drop(std::map<Key, Copy>::iterator it)
 {
     S().Bytes -= it->second.Bytes;
     S().Copies.erase(it);
+}
+
+// Files a new copy under `key`, for this frame only when its look is new.
+Copy* Store(const Key& key, Copy&& copy)
+{
+    auto& s = S();
+    if (s.SeenOnce.erase(key) == 0) {
+        if (s.SeenOnce.size() >= MAX_SEEN_ONCE)
+            s.SeenOnce.clear();
+        s.SeenOnce.insert(key);
+        copy.IsForThisFrameOnly = true;
+    }
+    s.Bytes += copy.Bytes;
+    return &(s.Copies[key] = std::move(copy));
 }
 
 struct Quad {
@@ -266,8 +287,7 @@ const Copy* Acquire(SDL_Renderer* renderer, const std::shared_ptr<Texture>& text
             return nullptr;
         copy.Bytes += static_cast<size_t>(q.To.w) * q.To.h * 4;
     }
-    s.Bytes += copy.Bytes;
-    return &(s.Copies[key] = std::move(copy));
+    return Store(key, std::move(copy));
 }
 
 // Rows of a colour in the frame's layout, laid side by side and one under the other to fill a rect:
@@ -305,8 +325,7 @@ const Copy* AcquireFill(SDL_Renderer* renderer, SDL_Color color, int width)
     copy.Solid = RendererTexture(texture);
     copy.LastUsed = s.Frame;
     copy.Bytes = rows.size() * 4;
-    s.Bytes += copy.Bytes;
-    return &(s.Copies[key] = std::move(copy));
+    return Store(key, std::move(copy));
 }
 
 void Blit(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode mode)
@@ -440,7 +459,7 @@ void SoftwareQuads::EndFrame()
         auto next = std::next(it);
         auto source = it->second.Source.lock();
         bool orphaned = it->first.Source && (!source || source->Version() != it->first.Version);
-        if (s.Frame - it->second.LastUsed > MAX_IDLE_FRAMES || orphaned)
+        if (it->second.IsForThisFrameOnly || s.Frame - it->second.LastUsed > MAX_IDLE_FRAMES || orphaned)
             Drop(it);
         it = next;
     }
@@ -454,6 +473,7 @@ void SoftwareQuads::Reset()
 {
     auto& s = S();
     s.Copies.clear();
+    s.SeenOnce.clear();
     s.Bytes = 0;
 }
 

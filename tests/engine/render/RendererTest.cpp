@@ -289,18 +289,27 @@ TEST_F(RendererTest, RotatedGraphicsAreDrawnAsTriangles)
     ExpectPixel(118, 68, BLACK); // where the unrotated square's corner was
 }
 
-TEST_F(RendererTest, StretchedCopiesAreDroppedOnceUnused)
+TEST_F(RendererTest, StretchedCopiesAreKeptOnceAskedForAgainAndDroppedOnceUnused)
 {
     auto* canvas = MakeCanvas();
     auto* image = MakeGraphic<RawImage>(canvas, { 0, 0 }, { 50, 30 }, Color(1, 0, 0, 1));
     image->SetTexture(Texture::Solid(8, 8, Color(1.0f)));
     Step();
     ExpectPixel(25, 15, RED);
-    EXPECT_EQ(SoftwareQuads::CachedCount(), 1u);
-    image->SetColor({ 0, 1, 0, 1 }); // a new tint is another copy
+    EXPECT_EQ(SoftwareQuads::CachedCount(), 0u) << "a look seen in one frame only may be an animation's";
+    for (int frame = 1; frame <= 10; ++frame) {
+        image->SetColor({ 1, frame / 10.0f, 0, 1 }); // a fading tint: a new look every frame
+        Step();
+    }
+    EXPECT_EQ(SoftwareQuads::CachedCount(), 0u);
+    image->SetColor({ 0, 1, 0, 1 });
+    Step();
+    image->SetColor({ 1, 0, 0, 1 });
+    Step();
+    image->SetColor({ 0, 1, 0, 1 });
     Step();
     ExpectPixel(25, 15, GREEN);
-    EXPECT_EQ(SoftwareQuads::CachedCount(), 2u);
+    EXPECT_EQ(SoftwareQuads::CachedCount(), 2u) << "red and green were each asked for again";
     image->GetGameObject()->SetActive(false);
     Step(200);
     EXPECT_EQ(SoftwareQuads::CachedCount(), 0u);
