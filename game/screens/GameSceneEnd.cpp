@@ -369,8 +369,10 @@ void GameScene::_ShowTimeOfferDialog(int seconds, std::function<void(bool isAcce
         choose(false)();
         return;
     }
+    // Captioned, where the dialog would otherwise show two blank buttons.
     dialog->SetData(LoadKey("EXTRA_TIME_POPUP_TITLE"), FormatText(LoadKey("EXTRA_TIME_POPUP_BODY"), { std::to_string(seconds) }),
-        [decline = choose(false)](const std::any&) { decline(); }, [accept = choose(true)](const std::any&) { accept(); }, true);
+        LoadKey("EXTRA_TIME_POPUP_BUTTON_GIVE_UP"), [decline = choose(false)](const std::any&) { decline(); },
+        LoadKey("EXTRA_MONEY_POPUP_BUTTON_WATCH"), [accept = choose(true)](const std::any&) { accept(); }, true);
 }
 
 void GameScene::_AcceptExtraTime()

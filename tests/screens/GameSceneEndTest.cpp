@@ -104,6 +104,12 @@ TEST_P(DefeatTest, TheOfferOfExtraTimeEndsInOneOutcome)
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(Screen->IsStarted());
     EXPECT_EQ(dialog->Body()->GetText(), "Watch a video for 180 more seconds?");
+    EXPECT_EQ(dialog->ButtonLeft()->Text()->GetText(), "Give up");
+    EXPECT_EQ(dialog->ButtonRight()->Text()->GetText(), "Watch");
+    if (c.choice == Choice::Decline) {
+        Step(30);
+        SaveScreenshot("extra_time_offer.png");
+    }
     EXPECT_TRUE(HasEvent("ad_v_end_time_offer"));
     switch (c.choice) {
     case Choice::Accept:
