@@ -115,19 +115,6 @@ std::optional<int> ParseCount(const char* text, int max)
     return value;
 }
 
-const char* ModeName(EGameMode mode)
-{
-    switch (mode) {
-    case EGameMode::Classic:
-        return "classic";
-    case EGameMode::Survival:
-        return "survival";
-    case EGameMode::Challenge:
-        break;
-    }
-    return "challenge";
-}
-
 class LongRun {
 public:
     LongRun(HeadlessGame& game, int levels)
@@ -287,7 +274,7 @@ private:
         if (popup)
             where += ", popup " + std::to_string(static_cast<int>(popup->ID())) + " in state " + std::to_string(static_cast<int>(popup->State()));
         if (auto* play = _Play())
-            where += std::string(", ") + ModeName(play->Mode()) + " level " + std::to_string(play->Level()) + (play->IsStarted() ? " running" : "");
+            where += std::string(", ") + GameModeName(play->Mode()) + " level " + std::to_string(play->Level()) + (play->IsStarted() ? " running" : "");
         if (engine::OverlayLayer::AnyFullScreen())
             where += ", a platform screen up";
         if (!_lastTouch.empty())

@@ -125,4 +125,18 @@ constexpr std::string_view LevelRuleName(ELevelRule rule)
     return {};
 }
 
+// The mode in words, for log lines and reports.
+constexpr const char* GameModeName(EGameMode mode)
+{
+    switch (mode) {
+    case EGameMode::Classic:
+        return "classic";
+    case EGameMode::Survival:
+        return "survival";
+    case EGameMode::Challenge:
+        return "challenge";
+    }
+    return "unknown";
+}
+
 } // namespace Tandeo

@@ -129,19 +129,6 @@ void LoadAppOpen()
         [] { CloudManager::LogAdsAppOpenHighLoadFailed(1); });
 }
 
-const char* ModeName(EGameMode mode)
-{
-    switch (mode) {
-    case EGameMode::Classic:
-        return "classic";
-    case EGameMode::Survival:
-        return "survival";
-    case EGameMode::Challenge:
-        return "challenge";
-    }
-    return "unknown";
-}
-
 } // namespace
 
 MainMenuScene::ProgressLayout MainMenuScene::ComputeProgressLayout(int c, int s, int k)
@@ -498,7 +485,7 @@ std::optional<GameSaveModel> MainMenuScene::_LoadSavedGame(EGameMode mode)
     if (save->Mode == mode && save->Level >= 1 && isChallengeLevel && save->MaxTime >= 0 && save->RemainingTime >= 0
         && save->RemainingTime <= save->MaxTime)
         return save;
-    engine::Log::Warning(std::string("[MainMenuScene] _LoadSavedGame(): the saved ") + ModeName(mode)
+    engine::Log::Warning(std::string("[MainMenuScene] _LoadSavedGame(): the saved ") + GameModeName(mode)
         + " game has an impossible mode, level or time and is cleared");
     profile.SaveGame(mode, std::nullopt);
     return std::nullopt;
