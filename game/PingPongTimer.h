@@ -28,8 +28,6 @@ public:
     // Where the timer stands between `min` and `max`.
     float Value(float min, float max) const;
 
-    float TargetTime() const { return _targetTime; }
-    float Time() const { return _time; }
     bool IsIncrease() const { return _isIncrease; }
 
 private:

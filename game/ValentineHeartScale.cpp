@@ -14,8 +14,7 @@ void ValentineHeartScale::OnEnable() { _timer.Start(); }
 void ValentineHeartScale::Update()
 {
     _timer.Advance(engine::Time::DeltaTime());
-    _scale = glm::vec3(_timer.Value(_minScale, _maxScale));
-    GetTransform()->SetLocalScale(_scale);
+    GetTransform()->SetLocalScale(glm::vec3(_timer.Value(_minScale, _maxScale)));
 }
 
 void ValentineHeartScale::VisitFields(engine::FieldVisitor& v)

@@ -2,8 +2,6 @@
 #include "engine/Behaviour.h"
 #include "game/PingPongTimer.h"
 
-#include <glm/glm.hpp>
-
 namespace Tandeo {
 
 // A heart that slowly swells and shrinks between two sizes while it is shown.
@@ -21,7 +19,6 @@ private:
     float _minScale { 0.9f };
     float _maxScale { 1.1f };
     PingPongTimer _timer { { { 4, 5 }, { 0, 2 }, { 4, 5 }, { 4, 5 } } };
-    glm::vec3 _scale { 1 };
 };
 
 } // namespace Tandeo

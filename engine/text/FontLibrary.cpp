@@ -5,16 +5,16 @@
 
 #include <SDL_ttf.h>
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <array>
 #include <cstdlib>
 #include <limits>
 #include <list>
 #include <map>
 #include <set>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 

@@ -32,12 +32,12 @@ public:
     // font first), else the script's fallbacks, else any fallback that has it, else `primary`.
     static std::shared_ptr<Font> FontFor(char32_t c, const std::shared_ptr<Font>& primary);
 
-    // An opened face; bitmap faces open at their strike size whatever is asked. Null when the
-    // file cannot be opened (logged once).
     static CjkRegion GetCjkRegion();
     // Texts laid out from now on take the region's faces; texts already drawn keep theirs.
     static void SetCjkRegion(CjkRegion region);
 
+    // An opened face; bitmap faces open at their strike size whatever is asked. Null when the
+    // file cannot be opened (logged once).
     static std::shared_ptr<TTF_Font> Open(const FontFace& face, int pixelSize);
 
     static std::vector<std::filesystem::path> DefaultSearchRoots();

@@ -188,6 +188,7 @@ int Text::FittedPixelSize(const DrawInputs& inputs) const
     // Most labels fit at their largest size: one layout instead of a search through the sizes.
     if (fits(high))
         return high;
+    --high;
     int best = low;
     while (low <= high) {
         int mid = (low + high) / 2;
