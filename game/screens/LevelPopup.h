@@ -32,9 +32,7 @@ public:
 
     void OnGuiInit() override;
     void OnGuiEnter() override;
-    void OnGuiUpdate(float deltaTime) override { MyGuiPopup::OnGuiUpdate(deltaTime); }
     void OnGuiExit() override;
-    void OnGuiBackKey() override { MyGuiPopup::OnGuiBackKey(); }
 
     Prices CurrentPrices() const { return { _prevPrice, _curPrice, _nextPrice }; }
     // What the extra coins popup reports once it has credited `money` coins.
