@@ -481,6 +481,13 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWhole)
         { "a clip changing", [](BusyScene& s) { s.MaskRect->SetSizeDelta({ 30, 12 }); }, true },
         { "a text", [](BusyScene& s) { s.Label->SetText("Wm"); }, true },
         { "a group fading", [](BusyScene& s) { s.Turned->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.4f); }, true },
+        { "sparks scattered over everything", [](BusyScene& s) {
+             for (int i = 0; i < 30; ++i) {
+                 auto* spark = GameObject::CreateUI("Spark", s.Root->GetTransform());
+                 Place(spark, { 3.3f + float(i * 37 % 190), 2.6f + float(i * 23 % 92) }, { 3, 2 });
+                 spark->AddComponent<Image>()->SetColor({ 1, 1, float(i % 3) / 2, 0.5f + float(i % 2) / 2 });
+             } }, true },
+        { "a graphic moved over the frame's edge", [](BusyScene& s) { s.Corner->GetRectTransform()->SetAnchoredPosition({ 186.6f, 83.3f }); }, true },
         { "the clear colour", [this](BusyScene&) { Screen->SetClearColor({ 0.2f, 0.1f, 0.3f, 1 }); }, false },
         { "a new screen size", [this](BusyScene&) {
              Screen.reset();
