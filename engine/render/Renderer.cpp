@@ -305,17 +305,26 @@ void TreeRecorder::RecordAlphaMasked(GameObject* go, Graphic& maskGraphic, const
 }
 
 // The recorded steps onto the renderer: layers open onto transparent black, take their subtree, are
-// multiplied by the mask's alpha (inverted when asked) and laid over what is below.
+// multiplied by the mask's alpha (inverted when asked) and laid over what is below. Where a step
+// covers an area with opaque pixels, nothing drawn before it shows there, and drawing starts with it.
 class ListDrawer {
 public:
-    // Every step, onto a cleared frame.
-    void Draw(const DrawList& list);
+    explicit ListDrawer(const DrawList& list) : _list(list), _opaque(list.Ops.size()) { }
+
+    // Every step, onto a cleared frame; onto the last frame's pixels when not `cleared`, which only a
+    // frame that NeedsClear() not may be, from the step that covers it all.
+    void Draw(bool cleared);
+    // Whether the frame needs clearing before Draw: true unless a step covers all of it.
+    bool NeedsClear();
     // Only `area`: cleared again, then every step that reaches into it, clipped to it. The list holds
     // no layers.
-    void DrawArea(const DrawList& list, const SDL_Rect& area);
+    void DrawArea(const SDL_Rect& area);
 
 private:
-    void DrawMesh(const DrawList& list, const DrawOp& op, const Clip& clip);
+    // The last mesh step that covers all of `area` with opaque pixels, within its clip.
+    std::optional<size_t> CoverOf(const SDL_Rect& area);
+    const SDL_Rect& OpaqueOf(size_t step);
+    void DrawMesh(const DrawOp& op, const Clip& clip);
     void OpenLayer(const DrawOp& op);
     void CloseLayer(const DrawOp& op);
 
@@ -323,16 +332,55 @@ private:
         SDL_Texture* Previous;
         SDL_Rect Area;
     };
+    const DrawList& _list;
+    std::vector<std::optional<SDL_Rect>> _opaque; // each step's, once asked for
     std::vector<Open> _open;
 };
 
-void ListDrawer::Draw(const DrawList& list)
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
 {
-    for (auto& op : list.Ops) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+const SDL_Rect& ListDrawer::OpaqueOf(size_t step)
+{
+    std::optional<SDL_Rect>& known = _opaque[step];
+    if (known)
+        return *known;
+    const DrawOp& op = _list.Ops[step];
+    SDL_Rect opaque { 0, 0, 0, 0 };
+    if (auto found = SoftwareQuads::OpaqueRect(S().Target, op.Source, std::span(_list.Vertices.data() + op.FirstVertex, op.VertexCount),
+            std::span(_list.Indices.data() + op.FirstIndex, op.IndexCount))) {
+        opaque = *Intersect(op.Clipping, *found);
+    }
+    return *(known = opaque);
+}
+
+std::optional<size_t> ListDrawer::CoverOf(const SDL_Rect& area)
+{
+    if (!S().Software)
+        return std::nullopt;
+    for (size_t i = _list.Ops.size(); i-- > 0;) {
+        const DrawOp& op = _list.Ops[i];
+        if (op.What != DrawOp::Kind::Mesh)
+            return std::nullopt; // what a layer covers is on the layer
+        if (Contains(op.Bounds, area) && Contains(OpaqueOf(i), area))
+            return i;
+    }
+    return std::nullopt;
+}
+
+bool ListDrawer::NeedsClear() { return !CoverOf({ 0, 0, _list.Width, _list.Height }); }
+
+void ListDrawer::Draw(bool cleared)
+{
+    const size_t first = cleared ? 0 : CoverOf({ 0, 0, _list.Width, _list.Height }).value_or(0);
+    for (size_t i = first; i < _list.Ops.size(); ++i) {
+        const DrawOp& op = _list.Ops[i];
         switch (op.What) {
         case DrawOp::Kind::Mesh:
             if (op.Bounds.w > 0 && op.Bounds.h > 0) // off the frame or clipped away: nothing to draw
-                DrawMesh(list, op, op.Clipping);
+                DrawMesh(op, op.Clipping);
             break;
         case DrawOp::Kind::OpenLayer: OpenLayer(op); break;
         case DrawOp::Kind::CloseLayer: CloseLayer(op); break;
@@ -340,28 +388,32 @@ void ListDrawer::Draw(const DrawList& list)
     }
 }
 
-void ListDrawer::DrawArea(const DrawList& list, const SDL_Rect& area)
+void ListDrawer::DrawArea(const SDL_Rect& area)
 {
     auto& s = S();
-    ApplyClip(area);
-    const SDL_Color clear { ToByte(list.ClearColor.r), ToByte(list.ClearColor.g), ToByte(list.ClearColor.b), ToByte(list.ClearColor.a) };
-    if (s.Software) {
-        SoftwareQuads::Fill(s.Target, area, clear, s.DrawCalls);
-    } else {
-        SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(s.Target, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderFillRect(s.Target, &area);
-        ++s.DrawCalls;
+    const std::optional<size_t> cover = CoverOf(area);
+    if (!cover) {
+        ApplyClip(area);
+        const SDL_Color clear { ToByte(_list.ClearColor.r), ToByte(_list.ClearColor.g), ToByte(_list.ClearColor.b), ToByte(_list.ClearColor.a) };
+        if (s.Software) {
+            SoftwareQuads::Fill(s.Target, area, clear, s.DrawCalls);
+        } else {
+            SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(s.Target, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderFillRect(s.Target, &area);
+            ++s.DrawCalls;
+        }
     }
     SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_BLEND);
-    for (auto& op : list.Ops)
-        if (SDL_HasIntersection(&op.Bounds, &area))
-            DrawMesh(list, op, Intersect(op.Clipping, area));
+    for (size_t i = cover.value_or(0); i < _list.Ops.size(); ++i)
+        if (const DrawOp& op = _list.Ops[i]; SDL_HasIntersection(&op.Bounds, &area))
+            DrawMesh(op, Intersect(op.Clipping, area));
 }
 
-void ListDrawer::DrawMesh(const DrawList& list, const DrawOp& op, const Clip& clip)
+void ListDrawer::DrawMesh(const DrawOp& op, const Clip& clip)
 {
     auto& s = S();
+    const DrawList& list = _list;
     ApplyClip(clip);
     std::span<const SDL_Vertex> vertices(list.Vertices.data() + op.FirstVertex, op.VertexCount);
     std::span<const int> indices(list.Indices.data() + op.FirstIndex, op.IndexCount);
@@ -445,18 +497,23 @@ void DrawDamage(const DrawList& list, DamageRegion& damage, Display* display)
 {
     auto& s = S();
     // A display that had to make its frame anew has nothing to keep.
-    if (display && !display->BeginFrame(!damage.Full()))
+    ListDrawer drawer(list);
+    // A frame drawn whole over a step that covers all of it needs no clear either.
+    bool cleared = false;
+    if (display && !display->BeginFrame(!damage.Full() || !drawer.NeedsClear())) {
         damage.AddAll();
+        cleared = true;
+    }
     s.DrawCalls = 0;
     s.ClipKnown = false;
     ApplyClip(std::nullopt);
     SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_BLEND);
     s.LastFramePartial = !damage.Full();
     if (damage.Full())
-        ListDrawer().Draw(list);
+        drawer.Draw(cleared || !display);
     else
         for (const SDL_Rect& area : damage.Rects())
-            ListDrawer().DrawArea(list, area);
+            drawer.DrawArea(area);
     ApplyClip(std::nullopt);
     s.LastDrawCalls = s.DrawCalls;
 }

@@ -456,6 +456,28 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
     return true;
 }
 
+std::optional<SDL_Rect> SoftwareQuads::OpaqueRect(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture,
+    std::span<const SDL_Vertex> vertices, std::span<const int> indices)
+{
+    const std::vector<Quad>* quads = QuadsOf(renderer, texture, vertices, indices);
+    if (!quads)
+        return std::nullopt;
+    SDL_Rect best { 0, 0, 0, 0 };
+    for (auto& q : *quads) {
+        SDL_Rect opaque { 0, 0, 0, 0 };
+        if (!texture) {
+            if (q.Color.a == 255)
+                opaque = q.To;
+        } else if (const Copy* copy = Acquire(renderer, texture, q); copy && copy->Solid && (copy->Pixels || texture->Native())) {
+            const SDL_Rect origin = copy->Pixels ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From;
+            opaque = { q.To.x + copy->Inner.x - origin.x, q.To.y + copy->Inner.y - origin.y, copy->Inner.w, copy->Inner.h };
+        }
+        if (int64_t(opaque.w) * opaque.h > int64_t(best.w) * best.h)
+            best = opaque;
+    }
+    return best.w > 0 ? std::optional(best) : std::nullopt;
+}
+
 void SoftwareQuads::Keep(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices)
 {
     const std::vector<Quad>* quads = QuadsOf(renderer, texture, vertices, indices);
