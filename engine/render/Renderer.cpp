@@ -10,6 +10,7 @@
 #include "engine/render/SoftwareQuads.h"
 #include "engine/render/TextureVariants.h"
 #include "engine/render/TurnedQuads.h"
+#include "engine/render/UncoveredRects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -316,13 +317,16 @@ public:
     void Draw(bool cleared);
     // Whether the frame needs clearing before Draw: true unless a step covers all of it.
     bool NeedsClear();
-    // Only `area`: cleared again, then every step that reaches into it, clipped to it. The list holds
-    // no layers.
-    void DrawArea(const SDL_Rect& area);
+    // Only `area`: cleared again when `clear`, then every step that reaches into it, clipped to it. The
+    // list holds no layers.
+    void DrawArea(const SDL_Rect& area, bool clear);
 
 private:
     // The last mesh step that covers all of `area` with opaque pixels, within its clip.
     std::optional<size_t> CoverOf(const SDL_Rect& area);
+    // Into _covers, the opaque parts within `area` of the large steps after `first`; returns the first
+    // of those steps (the list's end when there is none).
+    size_t CoversAfter(size_t first, const SDL_Rect& area);
     const SDL_Rect& OpaqueOf(size_t step);
     void DrawMesh(const DrawOp& op, const Clip& clip);
     void OpenLayer(const DrawOp& op);
@@ -334,8 +338,13 @@ private:
     };
     const DrawList& _list;
     std::vector<std::optional<SDL_Rect>> _opaque; // each step's, once asked for
+    std::vector<SDL_Rect> _covers, _pieces;
     std::vector<Open> _open;
 };
+
+// A step whose opaque part is smaller than this is not worth drawing what is under it around: each
+// piece of what is left costs a call for every step under it.
+constexpr int64_t MIN_COVER = 32 * 32;
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
 {
@@ -370,10 +379,33 @@ std::optional<size_t> ListDrawer::CoverOf(const SDL_Rect& area)
     return std::nullopt;
 }
 
+size_t ListDrawer::CoversAfter(size_t first, const SDL_Rect& area)
+{
+    _covers.clear();
+    size_t lowest = _list.Ops.size();
+    if (!S().Software)
+        return lowest;
+    for (size_t i = first + 1; i < _list.Ops.size(); ++i) {
+        const DrawOp& op = _list.Ops[i];
+        SDL_Rect part;
+        if (int64_t(op.Bounds.w) * op.Bounds.h < MIN_COVER || !SDL_IntersectRect(&op.Bounds, &area, &part))
+            continue;
+        if (!SDL_IntersectRect(&OpaqueOf(i), &area, &part) || int64_t(part.w) * part.h < MIN_COVER)
+            continue;
+        _covers.push_back(part);
+        lowest = std::min(lowest, i);
+    }
+    return lowest;
+}
+
 bool ListDrawer::NeedsClear() { return !CoverOf({ 0, 0, _list.Width, _list.Height }); }
 
 void ListDrawer::Draw(bool cleared)
 {
+    if (!_list.HasLayers()) {
+        DrawArea({ 0, 0, _list.Width, _list.Height }, false);
+        return;
+    }
     const size_t first = cleared ? 0 : CoverOf({ 0, 0, _list.Width, _list.Height }).value_or(0);
     for (size_t i = first; i < _list.Ops.size(); ++i) {
         const DrawOp& op = _list.Ops[i];
@@ -388,24 +420,38 @@ void ListDrawer::Draw(bool cleared)
     }
 }
 
-void ListDrawer::DrawArea(const SDL_Rect& area)
+// What is under the opaque parts of later steps is drawn only around them: the steps up to the first
+// of those go through the pieces of the area left uncovered, the rest through the whole area.
+void ListDrawer::DrawArea(const SDL_Rect& area, bool clear)
 {
     auto& s = S();
     const std::optional<size_t> cover = CoverOf(area);
-    if (!cover) {
-        ApplyClip(area);
-        const SDL_Color clear { ToByte(_list.ClearColor.r), ToByte(_list.ClearColor.g), ToByte(_list.ClearColor.b), ToByte(_list.ClearColor.a) };
-        if (s.Software) {
-            SoftwareQuads::Fill(s.Target, area, clear, s.DrawCalls);
-        } else {
-            SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(s.Target, clear.r, clear.g, clear.b, clear.a);
-            SDL_RenderFillRect(s.Target, &area);
-            ++s.DrawCalls;
+    const size_t first = cover.value_or(0);
+    const size_t covered = CoversAfter(first, area);
+    if (_covers.empty())
+        _pieces.assign(1, area);
+    else
+        UncoveredRects::Of(area, _covers, _pieces);
+    if (!cover && clear) {
+        const SDL_Color color { ToByte(_list.ClearColor.r), ToByte(_list.ClearColor.g), ToByte(_list.ClearColor.b), ToByte(_list.ClearColor.a) };
+        for (const SDL_Rect& piece : _pieces) {
+            ApplyClip(piece);
+            if (s.Software) {
+                SoftwareQuads::Fill(s.Target, piece, color, s.DrawCalls);
+            } else {
+                SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(s.Target, color.r, color.g, color.b, color.a);
+                SDL_RenderFillRect(s.Target, &piece);
+                ++s.DrawCalls;
+            }
         }
     }
     SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_BLEND);
-    for (size_t i = cover.value_or(0); i < _list.Ops.size(); ++i)
+    for (size_t i = first; i < covered; ++i)
+        for (const SDL_Rect& piece : _pieces)
+            if (const DrawOp& op = _list.Ops[i]; SDL_HasIntersection(&op.Bounds, &piece))
+                DrawMesh(op, Intersect(op.Clipping, piece));
+    for (size_t i = covered; i < _list.Ops.size(); ++i)
         if (const DrawOp& op = _list.Ops[i]; SDL_HasIntersection(&op.Bounds, &area))
             DrawMesh(op, Intersect(op.Clipping, area));
 }
@@ -513,7 +559,7 @@ void DrawDamage(const DrawList& list, DamageRegion& damage, Display* display)
         drawer.Draw(cleared || !display);
     else
         for (const SDL_Rect& area : damage.Rects())
-            drawer.DrawArea(area);
+            drawer.DrawArea(area, true);
     ApplyClip(std::nullopt);
     s.LastDrawCalls = s.DrawCalls;
 }

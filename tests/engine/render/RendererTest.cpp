@@ -496,6 +496,10 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWhole)
         { "a graphic changing under an opaque picture", [](BusyScene& s) { s.UnderLid->SetColor({ 0.9f, 0.9f, 0.1f, 1 }); }, true },
         { "a graphic changing under an opaque fill", [](BusyScene& s) { s.UnderPlate->SetColor({ 0.9f, 0.1f, 0.9f, 1 }); }, true },
         { "an opaque picture moving off what it covered", [](BusyScene& s) { s.Lid->GetRectTransform()->SetAnchoredPosition({ 64.5f, 30.5f }); }, true },
+        { "a graphic moving partly under a large opaque picture coming up", [this](BusyScene& s) {
+             auto* board = MakeGraphic<RawImage>(s.Root, { 70, 30 }, { 40, 36 });
+             board->SetTexture(Texture::Solid(4, 4, Color(0.8f, 0.4f, 0.1f, 1)));
+             s.Glass->GetRectTransform()->SetAnchoredPosition({ 50.2f, 10.7f }); }, true },
         { "a graphic changing under a fill that lets a little through", [](BusyScene& s) { s.UnderVeil->SetColor({ 0.1f, 0.9f, 0.9f, 1 }); }, true },
         { "a graphic moved over the frame's edge", [](BusyScene& s) { s.Corner->GetRectTransform()->SetAnchoredPosition({ 186.6f, 83.3f }); }, true },
         { "the clear colour", [this](BusyScene&) { Screen->SetClearColor({ 0.2f, 0.1f, 0.3f, 1 }); }, false },
