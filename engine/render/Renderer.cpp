@@ -346,6 +346,12 @@ private:
 // piece of what is left costs a call for every step under it.
 constexpr int64_t MIN_COVER = 32 * 32;
 
+// Both asked of every step for every damaged rect: kept inline, where the library's calls are not.
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
 {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
@@ -387,8 +393,8 @@ size_t ListDrawer::CoversAfter(size_t first, const SDL_Rect& area)
         return lowest;
     for (size_t i = first + 1; i < _list.Ops.size(); ++i) {
         const DrawOp& op = _list.Ops[i];
-        SDL_Rect part;
-        if (int64_t(op.Bounds.w) * op.Bounds.h < MIN_COVER || !SDL_IntersectRect(&op.Bounds, &area, &part))
+        SDL_Rect part { 0, 0, 0, 0 };
+        if (int64_t(op.Bounds.w) * op.Bounds.h < MIN_COVER || !Overlap(op.Bounds, area))
             continue;
         if (!SDL_IntersectRect(&OpaqueOf(i), &area, &part) || int64_t(part.w) * part.h < MIN_COVER)
             continue;
@@ -449,10 +455,10 @@ void ListDrawer::DrawArea(const SDL_Rect& area, bool clear)
     SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_BLEND);
     for (size_t i = first; i < covered; ++i)
         for (const SDL_Rect& piece : _pieces)
-            if (const DrawOp& op = _list.Ops[i]; SDL_HasIntersection(&op.Bounds, &piece))
+            if (const DrawOp& op = _list.Ops[i]; Overlap(op.Bounds, piece))
                 DrawMesh(op, Intersect(op.Clipping, piece));
     for (size_t i = covered; i < _list.Ops.size(); ++i)
-        if (const DrawOp& op = _list.Ops[i]; SDL_HasIntersection(&op.Bounds, &area))
+        if (const DrawOp& op = _list.Ops[i]; Overlap(op.Bounds, area))
             DrawMesh(op, Intersect(op.Clipping, area));
 }
 
