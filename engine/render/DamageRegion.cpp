@@ -5,10 +5,12 @@
 namespace engine {
 
 namespace {
-// Every rect walks the whole draw list once; past this many, merging is cheaper than walking again.
-constexpr size_t MAX_RECTS = 8;
+// Every rect walks the whole draw list once, which costs little next to its pixels: the beads and
+// sparks scattered over a screen stay tens of small rects rather than a few boxes spanning it. Past
+// this many the walks add up, and the cheapest pairs are merged.
+constexpr size_t MAX_RECTS = 128;
 // What walking the draw list for one more rect costs, as pixels drawn.
-constexpr int64_t RECT_OVERHEAD = 64 * 64;
+constexpr int64_t RECT_OVERHEAD = 32 * 32;
 // Past this share of the frame, drawing it whole is as cheap and draws no pixel twice.
 constexpr double MAX_SHARE = 0.6;
 

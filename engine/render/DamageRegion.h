@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// The parts of a kept frame to draw again: a few rects, merged where one rect would cost no more to
+// The parts of a kept frame to draw again: rects, merged where one rect would cost no more to
 // draw than two. Turns into the whole frame once the rects would cost about as much to draw.
 class DamageRegion {
 public:

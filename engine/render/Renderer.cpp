@@ -10,6 +10,7 @@
 #include "engine/render/SoftwareQuads.h"
 #include "engine/render/TextureVariants.h"
 #include "engine/render/TurnedQuads.h"
+#include "engine/render/UncoveredRects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -305,17 +306,29 @@ void TreeRecorder::RecordAlphaMasked(GameObject* go, Graphic& maskGraphic, const
 }
 
 // The recorded steps onto the renderer: layers open onto transparent black, take their subtree, are
-// multiplied by the mask's alpha (inverted when asked) and laid over what is below.
+// multiplied by the mask's alpha (inverted when asked) and laid over what is below. Where a step
+// covers an area with opaque pixels, nothing drawn before it shows there, and drawing starts with it.
 class ListDrawer {
 public:
-    // Every step, onto a cleared frame.
-    void Draw(const DrawList& list);
-    // Only `area`: cleared again, then every step that reaches into it, clipped to it. The list holds
-    // no layers.
-    void DrawArea(const DrawList& list, const SDL_Rect& area);
+    explicit ListDrawer(const DrawList& list) : _list(list), _opaque(list.Ops.size()) { }
+
+    // Every step, onto a cleared frame; onto the last frame's pixels when not `cleared`, which only a
+    // frame that NeedsClear() not may be, from the step that covers it all.
+    void Draw(bool cleared);
+    // Whether the frame needs clearing before Draw: true unless a step covers all of it.
+    bool NeedsClear();
+    // Only `area`: cleared again when `clear`, then every step that reaches into it, clipped to it. The
+    // list holds no layers.
+    void DrawArea(const SDL_Rect& area, bool clear);
 
 private:
-    void DrawMesh(const DrawList& list, const DrawOp& op, const Clip& clip);
+    // The last mesh step that covers all of `area` with opaque pixels, within its clip.
+    std::optional<size_t> CoverOf(const SDL_Rect& area);
+    // Into _covers, the opaque parts within `area` of the large steps after `first`; returns the first
+    // of those steps (the list's end when there is none).
+    size_t CoversAfter(size_t first, const SDL_Rect& area);
+    const SDL_Rect& OpaqueOf(size_t step);
+    void DrawMesh(const DrawOp& op, const Clip& clip);
     void OpenLayer(const DrawOp& op);
     void CloseLayer(const DrawOp& op);
 
@@ -323,16 +336,89 @@ private:
         SDL_Texture* Previous;
         SDL_Rect Area;
     };
+    const DrawList& _list;
+    std::vector<std::optional<SDL_Rect>> _opaque; // each step's, once asked for
+    std::vector<SDL_Rect> _covers, _pieces;
     std::vector<Open> _open;
 };
 
-void ListDrawer::Draw(const DrawList& list)
+// A step whose opaque part is smaller than this is not worth drawing what is under it around: each
+// piece of what is left costs a call for every step under it.
+constexpr int64_t MIN_COVER = 32 * 32;
+
+// Both asked of every step for every damaged rect: kept inline, where the library's calls are not.
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b)
 {
-    for (auto& op : list.Ops) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+const SDL_Rect& ListDrawer::OpaqueOf(size_t step)
+{
+    std::optional<SDL_Rect>& known = _opaque[step];
+    if (known)
+        return *known;
+    const DrawOp& op = _list.Ops[step];
+    SDL_Rect opaque { 0, 0, 0, 0 };
+    if (auto found = SoftwareQuads::OpaqueRect(S().Target, op.Source, std::span(_list.Vertices.data() + op.FirstVertex, op.VertexCount),
+            std::span(_list.Indices.data() + op.FirstIndex, op.IndexCount))) {
+        opaque = *Intersect(op.Clipping, *found);
+    }
+    return *(known = opaque);
+}
+
+std::optional<size_t> ListDrawer::CoverOf(const SDL_Rect& area)
+{
+    if (!S().Software)
+        return std::nullopt;
+    for (size_t i = _list.Ops.size(); i-- > 0;) {
+        const DrawOp& op = _list.Ops[i];
+        if (op.What != DrawOp::Kind::Mesh)
+            return std::nullopt; // what a layer covers is on the layer
+        if (Contains(op.Bounds, area) && Contains(OpaqueOf(i), area))
+            return i;
+    }
+    return std::nullopt;
+}
+
+size_t ListDrawer::CoversAfter(size_t first, const SDL_Rect& area)
+{
+    _covers.clear();
+    size_t lowest = _list.Ops.size();
+    if (!S().Software)
+        return lowest;
+    for (size_t i = first + 1; i < _list.Ops.size(); ++i) {
+        const DrawOp& op = _list.Ops[i];
+        SDL_Rect part { 0, 0, 0, 0 };
+        if (int64_t(op.Bounds.w) * op.Bounds.h < MIN_COVER || !Overlap(op.Bounds, area))
+            continue;
+        if (!SDL_IntersectRect(&OpaqueOf(i), &area, &part) || int64_t(part.w) * part.h < MIN_COVER)
+            continue;
+        _covers.push_back(part);
+        lowest = std::min(lowest, i);
+    }
+    return lowest;
+}
+
+bool ListDrawer::NeedsClear() { return !CoverOf({ 0, 0, _list.Width, _list.Height }); }
+
+void ListDrawer::Draw(bool cleared)
+{
+    if (!_list.HasLayers()) {
+        DrawArea({ 0, 0, _list.Width, _list.Height }, false);
+        return;
+    }
+    const size_t first = cleared ? 0 : CoverOf({ 0, 0, _list.Width, _list.Height }).value_or(0);
+    for (size_t i = first; i < _list.Ops.size(); ++i) {
+        const DrawOp& op = _list.Ops[i];
         switch (op.What) {
         case DrawOp::Kind::Mesh:
             if (op.Bounds.w > 0 && op.Bounds.h > 0) // off the frame or clipped away: nothing to draw
-                DrawMesh(list, op, op.Clipping);
+                DrawMesh(op, op.Clipping);
             break;
         case DrawOp::Kind::OpenLayer: OpenLayer(op); break;
         case DrawOp::Kind::CloseLayer: CloseLayer(op); break;
@@ -340,28 +426,46 @@ void ListDrawer::Draw(const DrawList& list)
     }
 }
 
-void ListDrawer::DrawArea(const DrawList& list, const SDL_Rect& area)
+// What is under the opaque parts of later steps is drawn only around them: the steps up to the first
+// of those go through the pieces of the area left uncovered, the rest through the whole area.
+void ListDrawer::DrawArea(const SDL_Rect& area, bool clear)
 {
     auto& s = S();
-    ApplyClip(area);
-    const SDL_Color clear { ToByte(list.ClearColor.r), ToByte(list.ClearColor.g), ToByte(list.ClearColor.b), ToByte(list.ClearColor.a) };
-    if (s.Software) {
-        SoftwareQuads::Fill(s.Target, area, clear, s.DrawCalls);
-    } else {
-        SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(s.Target, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderFillRect(s.Target, &area);
-        ++s.DrawCalls;
+    const std::optional<size_t> cover = CoverOf(area);
+    const size_t first = cover.value_or(0);
+    const size_t covered = CoversAfter(first, area);
+    if (_covers.empty())
+        _pieces.assign(1, area);
+    else
+        UncoveredRects::Of(area, _covers, _pieces);
+    if (!cover && clear) {
+        const SDL_Color color { ToByte(_list.ClearColor.r), ToByte(_list.ClearColor.g), ToByte(_list.ClearColor.b), ToByte(_list.ClearColor.a) };
+        for (const SDL_Rect& piece : _pieces) {
+            ApplyClip(piece);
+            if (s.Software) {
+                SoftwareQuads::Fill(s.Target, piece, color, s.DrawCalls);
+            } else {
+                SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(s.Target, color.r, color.g, color.b, color.a);
+                SDL_RenderFillRect(s.Target, &piece);
+                ++s.DrawCalls;
+            }
+        }
     }
     SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_BLEND);
-    for (auto& op : list.Ops)
-        if (SDL_HasIntersection(&op.Bounds, &area))
-            DrawMesh(list, op, Intersect(op.Clipping, area));
+    for (size_t i = first; i < covered; ++i)
+        for (const SDL_Rect& piece : _pieces)
+            if (const DrawOp& op = _list.Ops[i]; Overlap(op.Bounds, piece))
+                DrawMesh(op, Intersect(op.Clipping, piece));
+    for (size_t i = covered; i < _list.Ops.size(); ++i)
+        if (const DrawOp& op = _list.Ops[i]; Overlap(op.Bounds, area))
+            DrawMesh(op, Intersect(op.Clipping, area));
 }
 
-void ListDrawer::DrawMesh(const DrawList& list, const DrawOp& op, const Clip& clip)
+void ListDrawer::DrawMesh(const DrawOp& op, const Clip& clip)
 {
     auto& s = S();
+    const DrawList& list = _list;
     ApplyClip(clip);
     std::span<const SDL_Vertex> vertices(list.Vertices.data() + op.FirstVertex, op.VertexCount);
     std::span<const int> indices(list.Indices.data() + op.FirstIndex, op.IndexCount);
@@ -445,18 +549,23 @@ void DrawDamage(const DrawList& list, DamageRegion& damage, Display* display)
 {
     auto& s = S();
     // A display that had to make its frame anew has nothing to keep.
-    if (display && !display->BeginFrame(!damage.Full()))
+    ListDrawer drawer(list);
+    // A frame drawn whole over a step that covers all of it needs no clear either.
+    bool cleared = false;
+    if (display && !display->BeginFrame(!damage.Full() || !drawer.NeedsClear())) {
         damage.AddAll();
+        cleared = true;
+    }
     s.DrawCalls = 0;
     s.ClipKnown = false;
     ApplyClip(std::nullopt);
     SDL_SetRenderDrawBlendMode(s.Target, SDL_BLENDMODE_BLEND);
     s.LastFramePartial = !damage.Full();
     if (damage.Full())
-        ListDrawer().Draw(list);
+        drawer.Draw(cleared || !display);
     else
         for (const SDL_Rect& area : damage.Rects())
-            ListDrawer().DrawArea(list, area);
+            drawer.DrawArea(area, true);
     ApplyClip(std::nullopt);
     s.LastDrawCalls = s.DrawCalls;
 }

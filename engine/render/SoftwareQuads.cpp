@@ -328,26 +328,44 @@ const Copy* AcquireFill(SDL_Renderer* renderer, SDL_Color color, int width)
     return Store(key, std::move(copy));
 }
 
-void Blit(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode mode)
+// What the renderer can write to: its clip within the frame.
+SDL_Rect Reach(SDL_Renderer* renderer)
 {
-    if (from.w <= 0 || from.h <= 0)
+    SDL_Rect frame { 0, 0, 0, 0 };
+    SDL_GetRendererOutputSize(renderer, &frame.w, &frame.h);
+    if (!SDL_RenderIsClipEnabled(renderer))
+        return frame;
+    SDL_Rect clip, reach { 0, 0, 0, 0 };
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_IntersectRect(&clip, &frame, &reach);
+    return reach;
+}
+
+// A same-size copy of `from` to `to`, cut to `reach` first: the renderer would cut it there pixel for
+// pixel anyway, but each call costs it as much as some hundred pixels, and most parts of a copy fall
+// outside a small damaged rect.
+void Blit(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& from, const SDL_Rect& to, const SDL_Rect& reach, SDL_BlendMode mode)
+{
+    SDL_Rect cut;
+    if (from.w <= 0 || from.h <= 0 || !SDL_IntersectRect(&to, &reach, &cut))
         return;
+    const SDL_Rect source { from.x + cut.x - to.x, from.y + cut.y - to.y, cut.w, cut.h };
     SDL_SetTextureBlendMode(pixels, mode);
-    SDL_RenderCopy(renderer, pixels, &from, &to);
+    SDL_RenderCopy(renderer, pixels, &source, &cut);
 }
 
 // The copy's pixels at `to`: the opaque inside copied, the rest of what is visible blended. One draw
 // call, however many blits.
-void DrawCopy(SDL_Renderer* renderer, const Copy& copy, SDL_Texture* pixels, const SDL_Rect& origin, const SDL_Rect& to, int& drawCalls)
+void DrawCopy(SDL_Renderer* renderer, const Copy& copy, SDL_Texture* pixels, const SDL_Rect& origin, const SDL_Rect& to, const SDL_Rect& reach, int& drawCalls)
 {
     ++drawCalls;
     auto place = [&](const SDL_Rect& r) { return SDL_Rect { to.x + r.x - origin.x, to.y + r.y - origin.y, r.w, r.h }; };
     const SDL_Rect& v = copy.Visible;
     const SDL_Rect& in = copy.Inner;
     if (in.w <= 0) {
-        Blit(renderer, pixels, v, place(v), SDL_BLENDMODE_BLEND);
+        Blit(renderer, pixels, v, place(v), reach, SDL_BLENDMODE_BLEND);
     } else {
-        Blit(renderer, copy.Solid.Get(), { 0, 0, in.w, in.h }, place(in), SDL_BLENDMODE_NONE);
+        Blit(renderer, copy.Solid.Get(), { 0, 0, in.w, in.h }, place(in), reach, SDL_BLENDMODE_NONE);
         const SDL_Rect around[4] = {
             { v.x, v.y, v.w, in.y - v.y }, // above
             { v.x, in.y + in.h, v.w, v.y + v.h - in.y - in.h }, // below
@@ -355,7 +373,7 @@ void DrawCopy(SDL_Renderer* renderer, const Copy& copy, SDL_Texture* pixels, con
             { in.x + in.w, in.y, v.x + v.w - in.x - in.w, in.h }, // right
         };
         for (const SDL_Rect& r : around)
-            Blit(renderer, pixels, r, place(r), SDL_BLENDMODE_BLEND);
+            Blit(renderer, pixels, r, place(r), reach, SDL_BLENDMODE_BLEND);
     }
     SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
 }
@@ -370,9 +388,10 @@ void FillSolid(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color color, in
         SDL_RenderFillRect(renderer, &rect);
         return;
     }
-    for (int y = rect.y; y < rect.y + rect.h; y += FILL_ROWS) {
+    const SDL_Rect reach = Reach(renderer);
+    for (int y = std::max(rect.y, reach.y); y < std::min(rect.y + rect.h, reach.y + reach.h); y += FILL_ROWS) {
         int h = std::min(FILL_ROWS, rect.y + rect.h - y);
-        Blit(renderer, fill->Solid.Get(), { 0, 0, rect.w, h }, { rect.x, y, rect.w, h }, SDL_BLENDMODE_NONE);
+        Blit(renderer, fill->Solid.Get(), { 0, 0, rect.w, h }, { rect.x, y, rect.w, h }, reach, SDL_BLENDMODE_NONE);
     }
 }
 
@@ -415,6 +434,7 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
         return false;
     const std::vector<Quad>& quads = *found;
     SDL_Texture* native = texture ? texture->Native() : nullptr;
+    const SDL_Rect reach = Reach(renderer);
     for (auto& q : quads) {
         if (!texture && q.Color.a == 255) {
             FillSolid(renderer, q.To, q.Color, drawCalls);
@@ -430,10 +450,32 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
         const Copy* copy = Acquire(renderer, texture, q);
         SDL_Texture* pixels = copy ? (copy->Pixels ? copy->Pixels.Get() : native) : nullptr;
         if (pixels)
-            DrawCopy(renderer, *copy, pixels, copy->Pixels ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From, q.To, drawCalls);
+            DrawCopy(renderer, *copy, pixels, copy->Pixels ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From, q.To, reach, drawCalls);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+std::optional<SDL_Rect> SoftwareQuads::OpaqueRect(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture,
+    std::span<const SDL_Vertex> vertices, std::span<const int> indices)
+{
+    const std::vector<Quad>* quads = QuadsOf(renderer, texture, vertices, indices);
+    if (!quads)
+        return std::nullopt;
+    SDL_Rect best { 0, 0, 0, 0 };
+    for (auto& q : *quads) {
+        SDL_Rect opaque { 0, 0, 0, 0 };
+        if (!texture) {
+            if (q.Color.a == 255)
+                opaque = q.To;
+        } else if (const Copy* copy = Acquire(renderer, texture, q); copy && copy->Solid && (copy->Pixels || texture->Native())) {
+            const SDL_Rect origin = copy->Pixels ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From;
+            opaque = { q.To.x + copy->Inner.x - origin.x, q.To.y + copy->Inner.y - origin.y, copy->Inner.w, copy->Inner.h };
+        }
+        if (int64_t(opaque.w) * opaque.h > int64_t(best.w) * best.h)
+            best = opaque;
+    }
+    return best.w > 0 ? std::optional(best) : std::nullopt;
 }
 
 void SoftwareQuads::Keep(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices)

@@ -1,11 +1,12 @@
 #pragma once
 #include "engine/render/Texture.h"
 
+#include <SDL_rect.h>
 #include <memory>
+#include <optional>
 #include <span>
 
 struct SDL_Color;
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Vertex;
 
@@ -23,6 +24,11 @@ public:
     // some triangle is not part of an aligned quad.
     static bool TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices,
         std::span<const int> indices, int& drawCalls);
+    // The largest rect (SDL pixels) in which drawing the mesh writes only fully opaque pixels, so that
+    // nothing drawn before it shows there; none when it has no such part or is not drawn here. Makes the
+    // copies it would draw, as drawing it would.
+    static std::optional<SDL_Rect> OpaqueRect(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture,
+        std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     // Writes `color` over `rect` (SDL pixels, within the current clip), exactly as a fill without blending.
     static void Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color color, int& drawCalls);
     // Marks the copies that the mesh would use as still shown, without drawing or making any: for what

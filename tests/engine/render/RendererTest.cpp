@@ -435,6 +435,12 @@ struct BusyScene {
     RectTransform* MaskRect;
     Text* Label;
     Image* Corner;
+    Image* UnderLid; // each of these under the one that follows, which covers it
+    RawImage* Lid; // opaque pixels
+    Image* UnderPlate;
+    Image* Plate; // an opaque fill
+    Image* UnderVeil;
+    Image* Veil; // a fill that lets a little through
     GameObject* Overlay { nullptr };
 };
 
@@ -481,6 +487,21 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWhole)
         { "a clip changing", [](BusyScene& s) { s.MaskRect->SetSizeDelta({ 30, 12 }); }, true },
         { "a text", [](BusyScene& s) { s.Label->SetText("Wm"); }, true },
         { "a group fading", [](BusyScene& s) { s.Turned->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.4f); }, true },
+        { "sparks scattered over everything", [](BusyScene& s) {
+             for (int i = 0; i < 30; ++i) {
+                 auto* spark = GameObject::CreateUI("Spark", s.Root->GetTransform());
+                 Place(spark, { 3.3f + float(i * 37 % 190), 2.6f + float(i * 23 % 92) }, { 3, 2 });
+                 spark->AddComponent<Image>()->SetColor({ 1, 1, float(i % 3) / 2, 0.5f + float(i % 2) / 2 });
+             } }, true },
+        { "a graphic changing under an opaque picture", [](BusyScene& s) { s.UnderLid->SetColor({ 0.9f, 0.9f, 0.1f, 1 }); }, true },
+        { "a graphic changing under an opaque fill", [](BusyScene& s) { s.UnderPlate->SetColor({ 0.9f, 0.1f, 0.9f, 1 }); }, true },
+        { "an opaque picture moving off what it covered", [](BusyScene& s) { s.Lid->GetRectTransform()->SetAnchoredPosition({ 64.5f, 30.5f }); }, true },
+        { "a graphic moving partly under a large opaque picture coming up", [this](BusyScene& s) {
+             auto* board = MakeGraphic<RawImage>(s.Root, { 70, 30 }, { 40, 36 });
+             board->SetTexture(Texture::Solid(4, 4, Color(0.8f, 0.4f, 0.1f, 1)));
+             s.Glass->GetRectTransform()->SetAnchoredPosition({ 50.2f, 10.7f }); }, true },
+        { "a graphic changing under a fill that lets a little through", [](BusyScene& s) { s.UnderVeil->SetColor({ 0.1f, 0.9f, 0.9f, 1 }); }, true },
+        { "a graphic moved over the frame's edge", [](BusyScene& s) { s.Corner->GetRectTransform()->SetAnchoredPosition({ 186.6f, 83.3f }); }, true },
         { "the clear colour", [this](BusyScene&) { Screen->SetClearColor({ 0.2f, 0.1f, 0.3f, 1 }); }, false },
         { "a new screen size", [this](BusyScene&) {
              Screen.reset();
@@ -507,6 +528,13 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWhole)
         scene.Label = label->AddComponent<Text>();
         scene.Label->SetText("iO");
         scene.Corner = MakeGraphic(scene.Root, { 170, 5 }, { 25, 25 }, Color(0.1f, 0.2f, 0.9f, 0.5f));
+        scene.UnderLid = MakeGraphic(scene.Root, { 68, 8 }, { 8, 8 }, Color(0.5f, 0.1f, 0.1f, 1));
+        scene.Lid = MakeGraphic<RawImage>(scene.Root, { 62, 2 }, { 24, 20 });
+        scene.Lid->SetTexture(Texture::Solid(4, 4, Color(0.2f, 0.7f, 0.3f, 1)));
+        scene.UnderPlate = MakeGraphic(scene.Root, { 16, 4 }, { 6, 6 }, Color(0.1f, 0.5f, 0.1f, 1));
+        scene.Plate = MakeGraphic(scene.Root, { 10, 0 }, { 20, 14 }, Color(0.6f, 0.6f, 0.9f, 1));
+        scene.UnderVeil = MakeGraphic(scene.Root, { 160, 40 }, { 8, 8 }, Color(0.9f, 0.9f, 0.9f, 1));
+        scene.Veil = MakeGraphic(scene.Root, { 152, 34 }, { 26, 22 }, Color(0.3f, 0.2f, 0.1f, 0.9f));
         Step(2);
         ASSERT_FALSE(Renderer::LastFrameDrawn()) << "nothing changed";
 
