@@ -116,15 +116,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, co
 {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     std::optional<double> length;
-    if (AudioSystem::EnsureOpen() && IsLong(file)) {
+    if (!AudioSystem::EnsureOpen()) {
+        length = LengthFromFile(file);
+    } else if (IsLong(file)) {
         length = StreamLength(file);
         clip->_streamFile = file;
-    } else if (AudioSystem::HasDevice()) {
+    } else {
         clip->_chunk = Decode(file);
         if (clip->_chunk)
             length = ChunkLength(*clip->_chunk);
-    } else {
-        length = LengthFromFile(file);
     }
     if (!length) {
         Log::Error("[Audio] Load(): \"" + path + "\" is not a readable sound");
