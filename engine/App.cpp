@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/AsyncOperation.h"
+#include "engine/HeapPolicy.h"
 #include "engine/Lifecycle.h"
 #include "engine/MainThread.h"
 #include "engine/PlayerPrefs.h"
@@ -106,6 +107,7 @@ void Notify(const Listeners& listeners, bool value)
 void App::Init(const AppOptions& options)
 {
     auto& s = S();
+    HeapPolicy::Apply();
     MainThread::Adopt();
     if (!options.DataDir.empty())
         Application::SetPersistentDataPath(options.DataDir);

@@ -73,6 +73,28 @@ std::optional<double> LengthFromFile(const std::filesystem::path& file)
     return WaveLength(file);
 }
 
+ChunkPtr Decode(const std::filesystem::path& file)
+{
+    return ChunkPtr(MixerLibrary::Get()->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+}
+
+bool IsLong(const std::filesystem::path& file)
+{
+    std::error_code error;
+    auto size = std::filesystem::file_size(file, error);
+    return !error && size > AudioClip::STREAM_FILE_BYTES;
+}
+
+// Opening the stream reads only the file's headers.
+std::optional<double> StreamLength(const std::filesystem::path& file)
+{
+    MusicPtr music(MixerLibrary::Get()->LoadMUS(file.c_str()));
+    if (!music)
+        return std::nullopt;
+    double seconds = MixerLibrary::Get()->MusicDuration(music.get());
+    return seconds > 0 ? std::optional(seconds) : std::nullopt;
+}
+
 std::optional<double> ChunkLength(const Mix_Chunk& chunk)
 {
     int frequency = 0, channels = 0;
@@ -94,12 +116,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, co
 {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     std::optional<double> length;
-    if (AudioSystem::EnsureOpen()) {
-        clip->_chunk.reset(MixerLibrary::Get()->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+    if (!AudioSystem::EnsureOpen()) {
+        length = LengthFromFile(file);
+    } else if (IsLong(file)) {
+        length = StreamLength(file);
+        clip->_streamFile = file;
+    } else {
+        clip->_chunk = Decode(file);
         if (clip->_chunk)
             length = ChunkLength(*clip->_chunk);
-    } else {
-        length = LengthFromFile(file);
     }
     if (!length) {
         Log::Error("[Audio] Load(): \"" + path + "\" is not a readable sound");
@@ -107,6 +132,13 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, co
     }
     clip->_length = *length;
     return clip;
+}
+
+Mix_Chunk* AudioClip::Chunk() const
+{
+    if (!_chunk && IsStreamed() && AudioSystem::HasDevice())
+        _chunk = Decode(_streamFile);
+    return _chunk.get();
 }
 
 std::string AudioClip::Name() const

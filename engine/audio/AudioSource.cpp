@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/MixerLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +108,8 @@ bool AudioSource::StopIfPlaying(uint64_t playId)
     return true;
 }
 
+bool AudioSource::IsStreaming() const { return _channel == AudioSystem::STREAM; }
+
 bool AudioSource::IsPlaying() const { return _state == State::Playing && !Finished(); }
 
 double AudioSource::Time() const
@@ -150,23 +151,21 @@ void AudioSource::Advance()
         // A play asked for while every sound holds reaches the mixer once they go on.
         if (!AudioSystem::Paused())
             StartMixer();
-    } else if (_loop && !_mixerLooping && _channel >= 0 && !MixerLibrary::Get()->Playing(_channel)) {
+    } else if (_loop && !_mixerLooping && _channel != -1 && !AudioSystem::IsSounding(_channel)) {
         // Looping was switched on after a single pass had been handed to the mixer.
-        _mixerLooping = MixerLibrary::Get()->PlayChannelTimed(_channel, _clip->Chunk(), -1, -1) >= 0;
+        _mixerLooping = AudioSystem::Start(_channel, *_clip, true);
     }
 }
 
 void AudioSource::StartMixer()
 {
     _mixerStarted = true;
-    if (!_clip->Chunk())
-        return;
-    _channel = AudioSystem::AcquireChannel();
-    if (_channel < 0)
+    _channel = AudioSystem::AcquireFor(*_clip);
+    if (_channel == -1)
         return;
     ApplyVolume();
     _mixerLooping = _loop;
-    if (MixerLibrary::Get()->PlayChannelTimed(_channel, _clip->Chunk(), _loop ? -1 : 0, -1) < 0) {
+    if (!AudioSystem::Start(_channel, *_clip, _loop)) {
         AudioSystem::ReleaseChannel(_channel, false);
         _channel = -1;
     }

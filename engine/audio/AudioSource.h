@@ -44,8 +44,10 @@ public:
     double Time() const;
     // The current or latest play; 0 before the first.
     uint64_t PlayId() const { return _playId; }
-    // The mixer channel sounding this source, -1 when none.
-    int Channel() const { return _channel; }
+    // The mixer channel sounding this source, -1 when none (or when it streams).
+    int Channel() const { return _channel >= 0 ? _channel : -1; }
+    // Whether the current play streams its clip through the mixer's music stream.
+    bool IsStreaming() const;
 
     void VisitFields(FieldVisitor& v) override;
 
@@ -77,7 +79,7 @@ private:
     uint64_t _playId { 0 };
     double _startedAt { 0 }; // clock time at which the clip's first sample plays
     double _pausedAt { 0 }; // position kept while paused
-    int _channel { -1 };
+    int _channel { -1 }; // or AudioSystem::STREAM
     bool _mixerStarted { false };
     bool _mixerLooping { false };
 };

@@ -3,7 +3,9 @@
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/SdlHandles.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerLibrary.h"
 
@@ -26,6 +28,9 @@ struct AudioState {
     double PausedAt { 0 }; // unscaled time at which the pause began
     double PausedFor { 0 }; // unscaled seconds spent paused before it
     std::vector<int> PausedChannels; // what the pause holds, to be resumed with it
+    MusicPtr Stream; // opened for the latest streamed play
+    bool IsStreamHeld { false };
+    float StreamVolume { 1.0f }; // the holder's; the master volume does not reach the stream
 };
 
 AudioState& S()
@@ -35,6 +40,45 @@ AudioState& S()
 }
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+void ApplyStreamVolume()
+{
+    const auto& s = S();
+    MixerLibrary::Get()->VolumeMusic(MixerVolume(s.StreamVolume * s.Volume));
+}
+
+bool TakeStream(const std::filesystem::path& file)
+{
+    auto& s = S();
+    const MixerLibrary* mix = MixerLibrary::Get();
+    if (s.IsStreamHeld || mix->PlayingMusic())
+        return false;
+    s.Stream.reset();
+    s.Stream.reset(mix->LoadMUS(file.c_str()));
+    s.IsStreamHeld = static_cast<bool>(s.Stream);
+    return s.IsStreamHeld;
+}
+
+bool IsPlayingIn(const MixerLibrary& mix, int channel) { return (channel == AudioSystem::STREAM ? mix.PlayingMusic() : mix.Playing(channel)) != 0; }
+bool IsPausedIn(const MixerLibrary& mix, int channel) { return (channel == AudioSystem::STREAM ? mix.PausedMusic() : mix.Paused(channel)) != 0; }
+
+void PauseIn(const MixerLibrary& mix, int channel)
+{
+    if (channel == AudioSystem::STREAM)
+        mix.PauseMusic();
+    else
+        mix.Pause(channel);
+}
+
+void ResumeIn(const MixerLibrary& mix, int channel)
+{
+    if (channel == AudioSystem::STREAM)
+        mix.ResumeMusic();
+    else
+        mix.Resume(channel);
+}
+
+bool IsKnown(int channel) { return channel == AudioSystem::STREAM ? S().IsStreamHeld : channel >= 0 && static_cast<size_t>(channel) < S().Held.size(); }
 
 const bool sHooked = [] {
     App::AddSystemHook(EngineSystem::Audio, &AudioSystem::Poll);
@@ -92,6 +136,8 @@ void AudioSystem::Close()
     if (s.Status == Device::Open) {
         const MixerLibrary* mix = MixerLibrary::Get();
         mix->HaltChannel(-1);
+        mix->HaltMusic();
+        s.Stream.reset();
         mix->CloseAudio();
         mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -99,6 +145,7 @@ void AudioSystem::Close()
     for (auto* source : s.Sources)
         source->DropChannel();
     s.Held.clear();
+    s.IsStreamHeld = false;
     s.PausedChannels.clear();
     s.Status = Device::Unopened;
 }
@@ -108,8 +155,11 @@ float AudioSystem::Volume() { return S().Volume; }
 void AudioSystem::SetVolume(float volume)
 {
     S().Volume = std::clamp(volume, 0.0f, 1.0f);
-    if (HasDevice())
-        MixerLibrary::Get()->MasterVolume(MixerVolume(S().Volume));
+    if (!HasDevice())
+        return;
+    MixerLibrary::Get()->MasterVolume(MixerVolume(S().Volume));
+    if (S().IsStreamHeld)
+        ApplyStreamVolume();
 }
 
 int AudioSystem::AcquireChannel()
@@ -130,22 +180,55 @@ int AudioSystem::AcquireChannel()
     return first;
 }
 
+int AudioSystem::AcquireFor(const AudioClip& clip)
+{
+    if (!EnsureOpen())
+        return -1;
+    if (clip.IsStreamed() && TakeStream(clip.StreamFile()))
+        return STREAM;
+    return clip.Chunk() ? AcquireChannel() : -1;
+}
+
+bool AudioSystem::Start(int channel, const AudioClip& clip, bool loop)
+{
+    const MixerLibrary* mix = MixerLibrary::Get();
+    if (channel == STREAM)
+        return mix->PlayMusic(S().Stream.get(), loop ? -1 : 0) == 0;
+    return mix->PlayChannelTimed(channel, clip.Chunk(), loop ? -1 : 0, -1) >= 0;
+}
+
+bool AudioSystem::IsSounding(int channel) { return IsKnown(channel) && IsPlayingIn(*MixerLibrary::Get(), channel); }
+
 void AudioSystem::ReleaseChannel(int channel, bool halt)
 {
-    auto& held = S().Held;
-    if (channel < 0 || static_cast<size_t>(channel) >= held.size())
+    auto& s = S();
+    if (!IsKnown(channel))
         return;
+    if (channel == STREAM) {
+        s.IsStreamHeld = false;
+        if (halt) {
+            MixerLibrary::Get()->HaltMusic();
+            s.Stream.reset();
+        }
+        return;
+    }
     if (halt)
         MixerLibrary::Get()->HaltChannel(channel);
-    held[channel] = false;
+    s.Held[channel] = false;
 }
 
 int AudioSystem::ChannelCount() { return static_cast<int>(S().Held.size()); }
 
 void AudioSystem::SetChannelVolume(int channel, float volume)
 {
-    if (channel >= 0 && static_cast<size_t>(channel) < S().Held.size())
+    if (!IsKnown(channel))
+        return;
+    if (channel == STREAM) {
+        S().StreamVolume = volume;
+        ApplyStreamVolume();
+    } else {
         MixerLibrary::Get()->Volume(channel, MixerVolume(volume));
+    }
 }
 
 void AudioSystem::SetPaused(bool paused)
@@ -159,39 +242,43 @@ void AudioSystem::SetPaused(bool paused)
         if (!HasDevice())
             return;
         // Tails of finished plays too: their channels are not handed out again while paused.
-        const MixerLibrary* mix = MixerLibrary::Get();
-        for (int channel = 0; channel < ChannelCount(); ++channel)
-            if (mix->Playing(channel) && !mix->Paused(channel)) {
-                mix->Pause(channel);
+        const MixerLibrary& mix = *MixerLibrary::Get();
+        auto hold = [&](int channel) {
+            if (IsPlayingIn(mix, channel) && !IsPausedIn(mix, channel)) {
+                PauseIn(mix, channel);
                 s.PausedChannels.push_back(channel);
             }
+        };
+        hold(STREAM);
+        for (int channel = 0; channel < ChannelCount(); ++channel)
+            hold(channel);
         return;
     }
     s.PausedFor += Time::UnscaledSeconds() - s.PausedAt;
     s.Paused = false;
     for (int channel : std::exchange(s.PausedChannels, {}))
         if (HasDevice())
-            MixerLibrary::Get()->Resume(channel);
+            ResumeIn(*MixerLibrary::Get(), channel);
 }
 
 bool AudioSystem::Paused() { return S().Paused; }
 
 void AudioSystem::PauseChannel(int channel)
 {
-    if (channel < 0 || !HasDevice())
+    if (!HasDevice() || !IsKnown(channel))
         return;
-    MixerLibrary::Get()->Pause(channel);
+    PauseIn(*MixerLibrary::Get(), channel);
     std::erase(S().PausedChannels, channel);
 }
 
 void AudioSystem::ResumeChannel(int channel)
 {
-    if (channel < 0 || !HasDevice())
+    if (!HasDevice() || !IsKnown(channel))
         return;
     if (S().Paused)
         S().PausedChannels.push_back(channel);
     else
-        MixerLibrary::Get()->Resume(channel);
+        ResumeIn(*MixerLibrary::Get(), channel);
 }
 
 double AudioSystem::Now()

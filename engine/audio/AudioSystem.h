@@ -3,16 +3,20 @@
 
 namespace engine {
 
+class AudioClip;
 class AudioSource;
 
 // The mixer behind every audio source. The device opens on first use; mixer channels are added
-// whenever all are busy, so a sound never waits or cuts another. Sources run on the game's unscaled
+// whenever all are busy, so a sound never waits or cuts another. A streamed clip plays through the
+// mixer's one music stream while that is free, else decoded on a channel like any other. Sources run on the game's unscaled
 // clock and are advanced once per frame on the main thread; the mixer only renders them, so without
 // a device every source still plays for its clip's length, silently.
 class AudioSystem {
 public:
     static constexpr int FREQUENCY = 44100;
     static constexpr int CHANNEL_STEP = 16;
+    // Given for a channel, the mixer's music stream.
+    static constexpr int STREAM = -2;
 
     // Opens the device on the first call; false, after one log line, when there is none.
     static bool EnsureOpen();
@@ -29,7 +33,8 @@ public:
 
     // A mixer channel that is neither held nor still sounding, adding channels when none is; -1 without a device.
     static int AcquireChannel();
-    // `halt` cuts what the channel plays; otherwise its tail finishes before it is handed out again.
+    // `halt` cuts what the channel (or the stream) plays; otherwise its tail finishes before it is
+    // handed out again.
     static void ReleaseChannel(int channel, bool halt);
     static int ChannelCount();
 
@@ -46,6 +51,12 @@ public:
 
 private:
     friend class AudioSource;
+    // The stream for a streamed clip while it is neither held nor still sounding, else a channel;
+    // -1 without a device or without a sound to play.
+    static int AcquireFor(const AudioClip& clip);
+    // Plays the clip from its start on what AcquireFor gave; false when the mixer refuses.
+    static bool Start(int channel, const AudioClip& clip, bool loop);
+    static bool IsSounding(int channel);
     static void Register(AudioSource* source);
     static void Unregister(AudioSource* source);
     static void SetChannelVolume(int channel, float volume);

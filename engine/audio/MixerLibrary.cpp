@@ -31,6 +31,15 @@ const MixerLibrary* Load()
     library.Bind(mixer.Resume, "Mix_Resume");
     library.Bind(mixer.Playing, "Mix_Playing");
     library.Bind(mixer.Paused, "Mix_Paused");
+    library.Bind(mixer.LoadMUS, "Mix_LoadMUS");
+    library.Bind(mixer.MusicDuration, "Mix_MusicDuration");
+    library.Bind(mixer.PlayMusic, "Mix_PlayMusic");
+    library.Bind(mixer.HaltMusic, "Mix_HaltMusic");
+    library.Bind(mixer.PauseMusic, "Mix_PauseMusic");
+    library.Bind(mixer.ResumeMusic, "Mix_ResumeMusic");
+    library.Bind(mixer.PlayingMusic, "Mix_PlayingMusic");
+    library.Bind(mixer.PausedMusic, "Mix_PausedMusic");
+    library.Bind(mixer.VolumeMusic, "Mix_VolumeMusic");
     if (!library.IsOpen()) {
         Log::Warning("[Audio] The mixer library could not be loaded, sounds are silent: " + library.Error());
         return nullptr;

@@ -23,6 +23,15 @@ struct MixerLibrary {
     decltype(&Mix_Resume) Resume { nullptr };
     decltype(&Mix_Playing) Playing { nullptr };
     decltype(&Mix_Paused) Paused { nullptr };
+    decltype(&Mix_LoadMUS) LoadMUS { nullptr };
+    decltype(&Mix_MusicDuration) MusicDuration { nullptr };
+    decltype(&Mix_PlayMusic) PlayMusic { nullptr };
+    decltype(&Mix_HaltMusic) HaltMusic { nullptr };
+    decltype(&Mix_PauseMusic) PauseMusic { nullptr };
+    decltype(&Mix_ResumeMusic) ResumeMusic { nullptr };
+    decltype(&Mix_PlayingMusic) PlayingMusic { nullptr };
+    decltype(&Mix_PausedMusic) PausedMusic { nullptr };
+    decltype(&Mix_VolumeMusic) VolumeMusic { nullptr };
 
     // Loads the library on the first call; null, after one log line, when it cannot be.
     static const MixerLibrary* Get();

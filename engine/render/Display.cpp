@@ -76,7 +76,10 @@ bool Display::Init(const Options& options)
     RenderContext::Set(_renderer);
     if (_window) {
         SyncSize();
-        MakeFrameTarget();
+        // A second frame-sized buffer would only copy what the window's surface already holds.
+        _drawsToWindowSurface = _software;
+        if (!_drawsToWindowSurface)
+            MakeFrameTarget();
         SDL_AddEventWatch(&Display::OnEvent, this);
     }
     Screen::SetSize(_width, _height);
@@ -139,7 +142,13 @@ int Display::OnEvent(void* self, SDL_Event* event)
 
 bool Display::BeginFrame(bool keep)
 {
-    if (_window) {
+    if (_window && _drawsToWindowSurface) {
+        SyncSize();
+        // The window's surface is made again, blank, when the window's size changes.
+        keep = keep && _surfaceWidth == _width && _surfaceHeight == _height;
+        _surfaceWidth = _width;
+        _surfaceHeight = _height;
+    } else if (_window) {
         SyncSize();
         int fw = 0, fh = 0;
         if (_frame)

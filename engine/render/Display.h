@@ -18,7 +18,8 @@ namespace engine {
 // The window and renderer the UI is drawn into, or, headless, a software renderer over a pixel
 // buffer (no display needed). While alive it is the current display: it sets the screen size and the
 // render context, is cleared at the start of each drawn frame and presented in the present phase.
-// A frame is drawn into an off-screen target first, so the last frame can always be read back.
+// The last frame can always be read back: a software renderer draws into the window's own surface,
+// which keeps its pixels after presenting; any other draws into an off-screen target first.
 class Display {
 public:
     struct Options {
@@ -47,7 +48,7 @@ public:
     const glm::vec4& ClearColor() const { return _clearColor; }
     // Whether the last drawn frame stays as it is until the next one is drawn, so that a frame with
     // nothing new need not be drawn again.
-    bool KeepsFrame() const { return _headless || _frame; }
+    bool KeepsFrame() const { return _headless || _frame || _drawsToWindowSurface; }
     // Counts the times the driver lost the frame's pixels (render targets or the device reset).
     uint64_t FrameLosses() const { return _frameLosses; }
 
@@ -81,6 +82,8 @@ private:
     SDL_Renderer* _renderer { nullptr };
     SurfacePtr _canvas; // headless pixels
     RendererTexture _frame; // windowed off-screen frame
+    bool _drawsToWindowSurface { false };
+    int _surfaceWidth { 0 }, _surfaceHeight { 0 }; // the window surface's size when last drawn
     glm::vec4 _clearColor { 0.0f, 0.0f, 0.0f, 1.0f };
     uint64_t _frameLosses { 0 };
 };

@@ -26,7 +26,10 @@ TEST_F(AudioClipTest, EveryGameSoundIsGeneratedWithAPlausibleLength)
         EXPECT_EQ(clip->Name(), c.Name);
         EXPECT_GE(clip->Length(), c.Min) << c.Name;
         EXPECT_LE(clip->Length(), c.Max) << c.Name;
-        EXPECT_NE(clip->Chunk(), nullptr) << c.Name;
+        // Only the music is long enough to be streamed rather than held decoded.
+        EXPECT_EQ(clip->IsStreamed(), std::string(c.Name) == "bgm_main") << c.Name;
+        if (!clip->IsStreamed())
+            EXPECT_NE(clip->Chunk(), nullptr) << c.Name;
     }
     EXPECT_TRUE(Logs.Lines().empty());
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 using engine::AudioSource;
+using engine::AudioSystem;
 using AudioSourceTest = AudioTest;
 
 TEST_F(AudioSourceTest, PlaysForTheClipsLengthThenStopsAtTimeZero)
@@ -153,20 +154,70 @@ TEST_F(AudioSourceTest, IdsAreNeverSharedBetweenSources)
 
 TEST_F(AudioSourceTest, VolumeAndMuteReachTheMixerWhilePlaying)
 {
-    auto* source = MakeSource("bgm_main");
-    source->SetVolume(0.5f);
-    source->Play();
-    int channel = source->Channel();
-    EXPECT_EQ(engine::MixerLibrary::Get()->Volume(channel, -1), MIX_MAX_VOLUME / 2);
-    source->SetMute(true);
-    EXPECT_EQ(engine::MixerLibrary::Get()->Volume(channel, -1), 0);
-    source->SetMute(false);
-    source->SetVolume(1.7f);
-    EXPECT_EQ(source->Volume(), 1.0f);
-    EXPECT_EQ(engine::MixerLibrary::Get()->Volume(channel, -1), MIX_MAX_VOLUME);
+    for (const char* name : { "sfx_win", "bgm_main" }) {
+        SCOPED_TRACE(name);
+        auto* source = MakeSource(name);
+        source->SetVolume(0.5f);
+        source->Play();
+        int voice = Voice(source);
+        EXPECT_EQ(source->IsStreaming(), source->Clip()->IsStreamed());
+        EXPECT_EQ(Loudness(voice), 0.5f);
+        source->SetMute(true);
+        EXPECT_EQ(Loudness(voice), 0.0f);
+        source->SetMute(false);
+        source->SetVolume(1.7f);
+        EXPECT_EQ(source->Volume(), 1.0f);
+        EXPECT_EQ(Loudness(voice), 1.0f);
 
-    engine::AudioSystem::SetVolume(0.25f);
-    EXPECT_EQ(engine::MixerLibrary::Get()->MasterVolume(-1), MIX_MAX_VOLUME / 4);
+        engine::AudioSystem::SetVolume(0.25f);
+        EXPECT_EQ(Loudness(voice), 0.25f);
+        source->SetVolume(0.5f);
+        EXPECT_EQ(Loudness(voice), 0.125f);
+        engine::AudioSystem::SetVolume(1.0f);
+        engine::DestroyImmediate(source->GetGameObject());
+    }
+}
+
+TEST_F(AudioSourceTest, StreamedMusicLoopsPausesStopsAndHandsTheStreamOn)
+{
+    auto* music = MakeSource("bgm_main");
+    ASSERT_TRUE(music->Clip()->IsStreamed());
+    const double length = music->Clip()->Length();
+    music->SetLoop(true);
+    music->Play();
+    EXPECT_TRUE(music->IsStreaming());
+    EXPECT_EQ(music->Channel(), -1);
+    StepSeconds(1.5 * length);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_NEAR(music->Time(), 0.5 * length, 2 * FRAME);
+    EXPECT_TRUE(Sounding(AudioSystem::STREAM));
+
+    // Meanwhile another play of it is decoded onto a channel rather than cutting the music.
+    auto* other = MakeSource("bgm_main");
+    other->Play();
+    EXPECT_FALSE(other->IsStreaming());
+    EXPECT_TRUE(Sounding(other->Channel()));
+    EXPECT_TRUE(music->IsStreaming());
+    other->Stop();
+
+    music->Pause();
+    EXPECT_TRUE(Held(AudioSystem::STREAM));
+    StepSeconds(1.0);
+    music->UnPause();
+    EXPECT_FALSE(Held(AudioSystem::STREAM));
+    EXPECT_NEAR(music->Time(), 0.5 * length, 2 * FRAME);
+
+    music->SetLoop(false);
+    StepSeconds(0.5 * length - 0.1);
+    EXPECT_TRUE(Sounding(AudioSystem::STREAM));
+    StepSeconds(0.2);
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_FALSE(Sounding(AudioSystem::STREAM)) << "a mixer loop is cut at the pass's end";
+
+    other->Play();
+    EXPECT_TRUE(other->IsStreaming()) << "the stream is free again";
+    other->Stop();
+    EXPECT_FALSE(Sounding(AudioSystem::STREAM));
 }
 
 TEST_F(AudioSourceTest, LeavingTheLiveWorldSilencesTheSource)
@@ -189,12 +240,12 @@ TEST_F(AudioSourceTest, LeavingTheLiveWorldSilencesTheSource)
         auto* parent = engine::GameObject::Create("Parent");
         auto* source = MakeSource("bgm_main", parent);
         source->Play();
-        int channel = source->Channel();
+        int voice = Voice(source);
         engine::Handle<AudioSource> handle(source);
-        ASSERT_TRUE(Sounding(channel));
+        ASSERT_TRUE(Sounding(voice));
 
         c.Leave(source);
-        EXPECT_FALSE(Sounding(channel));
+        EXPECT_FALSE(Sounding(voice));
         Step();
         EXPECT_EQ(static_cast<bool>(handle), c.SourceSurvives);
         if (handle) {
@@ -219,11 +270,13 @@ TEST_F(AudioSourceTest, TemplateSourcePlaysOnAwakeAndCopiesKeepTheirFields)
     ASSERT_NE(source->Clip(), nullptr);
     EXPECT_EQ(source->Clip()->Name(), "bgm_main");
     EXPECT_TRUE(source->IsPlaying());
-    EXPECT_EQ(engine::MixerLibrary::Get()->Volume(source->Channel(), -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Loudness(Voice(source)), 0.5f);
 
     auto* copy = engine::Instantiate(source);
     EXPECT_EQ(copy->Clip(), source->Clip());
     EXPECT_TRUE(copy->Loop());
     EXPECT_TRUE(copy->IsPlaying());
-    EXPECT_NE(copy->Channel(), source->Channel());
+    EXPECT_NE(Voice(copy), Voice(source));
+    EXPECT_TRUE(Sounding(Voice(copy)));
+    EXPECT_TRUE(Sounding(Voice(source)));
 }

@@ -20,23 +20,24 @@ TEST_F(AudioSystemTest, ManySimultaneousSourcesEachGetTheirOwnChannel)
         sources.back()->Play();
     }
     Step();
-    std::set<int> channels;
+    // The first has the music stream, the others each a channel.
+    std::set<int> voices;
     for (auto* source : sources) {
         EXPECT_TRUE(source->IsPlaying());
-        EXPECT_TRUE(Sounding(source->Channel()));
-        channels.insert(source->Channel());
+        EXPECT_TRUE(Sounding(Voice(source)));
+        voices.insert(Voice(source));
     }
-    EXPECT_EQ(static_cast<int>(channels.size()), COUNT);
+    EXPECT_EQ(static_cast<int>(voices.size()), COUNT);
     EXPECT_GE(AudioSystem::ChannelCount(), COUNT);
 }
 
 TEST_F(AudioSystemTest, AChannelIsHandedOutAgainOnlyOnceItIsSilent)
 {
-    auto* first = MakeSource("bgm_main");
+    auto* first = MakeSource("sfx_win");
     first->Play();
     int channel = first->Channel();
     first->Stop();
-    auto* second = MakeSource("bgm_main");
+    auto* second = MakeSource("sfx_win");
     second->Play();
     EXPECT_EQ(second->Channel(), channel);
 
@@ -101,16 +102,23 @@ TEST_F(NoDeviceTest, SourcesStillPlayForTheClipsLengthAfterOneLogLine)
 
 TEST_F(NoDeviceTest, LengthsMatchTheDecodedOnesAndOggIsRead)
 {
+    // A decoded effect and the music streamed from its file.
+    const char* names[] = { "sfx_lose", "bgm_main" };
     setenv("SDL_AUDIODRIVER", _driver ? _driver->c_str() : "dummy", 1);
-    auto decoded = Clip("sfx_lose");
-    ASSERT_TRUE(decoded && decoded->Chunk());
-    double decodedLength = decoded->Length();
+    std::vector<double> lengths;
+    for (const char* name : names) {
+        auto clip = Clip(name);
+        ASSERT_TRUE(clip && (clip->IsStreamed() || clip->Chunk())) << name;
+        lengths.push_back(clip->Length());
+    }
     AudioSystem::Close();
     setenv("SDL_AUDIODRIVER", "tandeo-no-such-driver", 1);
     engine::Resources::ClearCache();
-    auto silent = Clip("sfx_lose");
-    ASSERT_NE(silent, nullptr);
-    EXPECT_NEAR(silent->Length(), decodedLength, 1e-4);
+    for (size_t i = 0; i < std::size(names); ++i) {
+        auto silent = Clip(names[i]);
+        ASSERT_NE(silent, nullptr) << names[i];
+        EXPECT_NEAR(silent->Length(), lengths[i], 1e-4) << names[i];
+    }
 
     // Only the headers count without a device: a first page with the rate, a last with the sample count.
     auto root = DataDir / "Resources";
@@ -171,21 +179,22 @@ TEST_F(AudioSystemTest, PausingEverySoundHoldsEachWhereItIsAndResumesIt)
     auto* later = MakeSource("sfx_select");
     later->Play();
     StepSeconds(2 * length);
-    EXPECT_TRUE(engine::MixerLibrary::Get()->Paused(music->Channel()));
-    EXPECT_TRUE(engine::MixerLibrary::Get()->Paused(effect->Channel()));
+    EXPECT_TRUE(music->IsStreaming());
+    EXPECT_TRUE(Held(Voice(music)));
+    EXPECT_TRUE(Held(Voice(effect)));
     EXPECT_TRUE(effect->IsPlaying()) << "held, not ended";
     EXPECT_NEAR(effect->Time(), kept, 1e-9);
     EXPECT_EQ(later->Channel(), -1) << "a play asked for meanwhile waits";
     ownPause->UnPause();
-    EXPECT_TRUE(engine::MixerLibrary::Get()->Paused(ownPause->Channel())) << "resumed with every sound, not before";
+    EXPECT_TRUE(Held(Voice(ownPause))) << "resumed with every sound, not before";
     ownPause->Pause();
 
     AudioSystem::SetPaused(false);
     Step();
-    EXPECT_FALSE(engine::MixerLibrary::Get()->Paused(music->Channel()));
-    EXPECT_FALSE(engine::MixerLibrary::Get()->Paused(effect->Channel()));
+    EXPECT_FALSE(Held(Voice(music)));
+    EXPECT_FALSE(Held(Voice(effect)));
     EXPECT_TRUE(Sounding(later->Channel()));
-    EXPECT_TRUE(engine::MixerLibrary::Get()->Paused(ownPause->Channel())) << "its own pause outlasts the other";
+    EXPECT_TRUE(Held(Voice(ownPause))) << "its own pause outlasts the other";
     StepSeconds(length - kept - 0.05);
     EXPECT_TRUE(effect->IsPlaying()) << "its end moved by the pause";
     StepSeconds(0.1);

@@ -39,5 +39,24 @@ protected:
     // Frames until `seconds` of game time have passed (rounded up to a whole frame).
     void StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds / FRAME - 1e-9))); }
 
-    static bool Sounding(int channel) { return channel >= 0 && engine::MixerLibrary::Get()->Playing(channel) != 0; }
+    // Where the mixer sounds the source's play: its channel, or the music stream.
+    static int Voice(const engine::AudioSource* source) { return source->IsStreaming() ? engine::AudioSystem::STREAM : source->Channel(); }
+    static bool Sounding(int voice)
+    {
+        const auto* mix = engine::MixerLibrary::Get();
+        return voice == engine::AudioSystem::STREAM ? mix->PlayingMusic() != 0 : voice >= 0 && mix->Playing(voice) != 0;
+    }
+    static bool Held(int voice)
+    {
+        const auto* mix = engine::MixerLibrary::Get();
+        return (voice == engine::AudioSystem::STREAM ? mix->PausedMusic() : mix->Paused(voice)) != 0;
+    }
+    // The volume the mixer gives the voice, master volume included.
+    static float Loudness(int voice)
+    {
+        const auto* mix = engine::MixerLibrary::Get();
+        if (voice == engine::AudioSystem::STREAM)
+            return static_cast<float>(mix->VolumeMusic(-1)) / MIX_MAX_VOLUME;
+        return static_cast<float>(mix->Volume(voice, -1)) / MIX_MAX_VOLUME * mix->MasterVolume(-1) / MIX_MAX_VOLUME;
+    }
 };

@@ -78,8 +78,21 @@ TEST_F(WindowedDisplayTest, DrawsOffScreenPresentsAndFollowsResizes)
     rt->SetAnchorMax(glm::vec2(1.0f));
     rt->SetSizeDelta(glm::vec2(0.0f));
     child->AddComponent<Image>()->SetColor({ 0, 1, 0, 1 });
+    auto* corner = GameObject::CreateUI("Corner", go->GetTransform());
+    corner->GetRectTransform()->SetAnchorMin(glm::vec2(0.0f));
+    corner->GetRectTransform()->SetAnchorMax(glm::vec2(0.0f));
+    corner->GetRectTransform()->SetPivot(glm::vec2(0.0f));
+    corner->GetRectTransform()->SetSizeDelta(glm::vec2(8.0f));
+    auto* cornerImage = corner->AddComponent<Image>();
+    cornerImage->SetColor({ 0, 1, 0, 1 });
     Step();
-    // Read after the present: the frame is kept off-screen.
+    // Read after the present: the frame is kept.
+    EXPECT_EQ(display->ReadPixel(63, 47), std::optional(glm::u8vec4(0, 255, 0, 255)));
+    // Only the change is drawn again; the rest stays as the earlier frame left it.
+    cornerImage->SetColor({ 1, 0, 0, 1 });
+    Step();
+    EXPECT_TRUE(Renderer::LastFramePartial());
+    EXPECT_EQ(display->ReadPixel(2, 2), std::optional(glm::u8vec4(255, 0, 0, 255)));
     EXPECT_EQ(display->ReadPixel(63, 47), std::optional(glm::u8vec4(0, 255, 0, 255)));
 
     SDL_SetWindowSize(display->Window(), 80, 40);
