@@ -3,6 +3,7 @@
 #include "engine/App.h"
 #include "engine/Application.h"
 #include "app/CommandLine.h"
+#include "engine/ImageLibrary.h"
 #include "engine/Input.h"
 #include "engine/JsonAsset.h"
 #include "engine/Log.h"
@@ -96,7 +97,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The mixer and what it links take a while to load; that happens while the first scene is built.
+    // The picture and sound libraries and what they link take a while to load; that happens while the
+    // first scene is built. Pictures are needed first.
+    engine::ImageLibrary::LoadInBackground();
     engine::AudioSystem::LoadMixerInBackground();
     engine::AppOptions appOptions;
     appOptions.DataDir = options.DataDir;
