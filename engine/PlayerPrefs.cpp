@@ -99,6 +99,21 @@ void ReadRow(sqlite3_stmt* select, std::map<std::string, Value>& out)
         Log::Warning("[PlayerPrefs] Open(): the stored number of \"" + key + "\" is out of range and was left out");
 }
 
+// The game saves every second of play, on the frame's own thread. A rollback journal waits for the disk
+// twice a commit (milliseconds, seconds on a busy disk: a frozen frame); a write-ahead log written
+// without waiting keeps every commit through a killed process, and after a power cut keeps the file
+// whole with at most the last few saves lost. Where the log can't be used, the journal stays.
+void KeepSavesOffTheDisk(sqlite3* db)
+{
+    sqlite3_stmt* mode = nullptr;
+    bool logged = sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &mode, nullptr) == SQLITE_OK && sqlite3_step(mode) == SQLITE_ROW
+        && sqlite3_column_text(mode, 0) && std::string(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0))) == "wal";
+    sqlite3_finalize(mode);
+    // Without the log, a rollback journal has to wait for the disk to keep the file whole.
+    if (logged)
+        Exec(db, "PRAGMA synchronous = NORMAL");
+}
+
 // Opens the file and reads every row into `out`.
 Opened OpenAndRead(const std::filesystem::path& file, std::map<std::string, Value>& out)
 {
@@ -128,6 +143,8 @@ Opened OpenAndRead(const std::filesystem::path& file, std::map<std::string, Valu
         ReadRow(select, out);
     Opened result = rc == SQLITE_DONE ? Opened { OpenResult::Ok, "" } : Failure(db, rc);
     sqlite3_finalize(select);
+    if (result.Result == OpenResult::Ok)
+        KeepSavesOffTheDisk(db);
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "support/GuiLookup.h"
 #include "support/GameLanguages.h"
 
 #include "engine/GameObject.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <string>
 
+using GuiLookup::ShownPopup;
 using MyClasses::MyLocalizationManager;
 using MyClasses::UI::EBaseState;
 using MyClasses::UI::EPopupID;
@@ -73,14 +75,6 @@ protected:
 
     static MyGuiManager* Manager() { return MyGuiManager::Instance(); }
     static std::string Name() { return std::string(MyLocalizationManager::LanguageName(GetParam())); }
-
-    template<typename T> static T* ShownPopup()
-    {
-        for (auto& popup : Manager()->ListPopup())
-            if (auto* typed = dynamic_cast<T*>(popup.get()); typed && typed->State() == EBaseState::Update)
-                return typed;
-        return nullptr;
-    }
 
     void Boot()
     {

@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "support/GuiLookup.h"
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -25,6 +26,8 @@
 #include <string>
 
 using namespace MyClasses::UI;
+using GuiLookup::ChildOf;
+using GuiLookup::ShownPopup;
 using Tandeo::EGameMode;
 using Tandeo::EItemId;
 using Tandeo::ProfileManager;
@@ -78,19 +81,7 @@ protected:
     }
 
     engine::GameObject* Child(const std::string& path) { return MyClasses::MyUtilities::FindObject(Menu->RootObject(), path); }
-    static engine::GameObject* ChildOf(const MyGuiBase& element, const std::string& path)
-    {
-        return MyClasses::MyUtilities::FindObject(element.RootObject(), path);
-    }
     engine::GameObject* ModeButton(const char* mode) { return Child(std::string("Mid/") + mode + "/Background/ButtonPosition/Button"); }
-
-    template <typename T> T* ShownPopup()
-    {
-        for (auto& popup : Manager()->ListPopup())
-            if (auto* typed = dynamic_cast<T*>(popup.get()); typed && typed->State() == EBaseState::Update)
-                return typed;
-        return nullptr;
-    }
 
     void Screenshot(const std::string& name)
     {

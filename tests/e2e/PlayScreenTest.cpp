@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "support/GuiLookup.h"
 
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -152,12 +153,7 @@ namespace {
 template <typename T> T* ShownPopup(int frames = 900)
 {
     T* shown = nullptr;
-    TestDriver::StepUntil([&shown] {
-        for (auto& popup : MyGuiManager::Instance()->ListPopup())
-            if (auto* typed = dynamic_cast<T*>(popup.get()); typed && typed->State() == EBaseState::Update)
-                return (shown = typed) != nullptr;
-        return false;
-    }, frames);
+    TestDriver::StepUntil([&shown] { return (shown = GuiLookup::ShownPopup<T>()) != nullptr; }, frames);
     return shown;
 }
 

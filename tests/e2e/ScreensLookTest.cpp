@@ -1,4 +1,5 @@
 #include "screens/PlayScreenFixture.h"
+#include "support/GuiLookup.h"
 
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +30,7 @@ using MyClasses::UI::ESceneID;
 using MyClasses::UI::MyGuiPopup;
 using Tandeo::EGameMode;
 using Tandeo::ProfileManager;
+using GuiLookup::ChildOf;
 
 namespace {
 
@@ -57,11 +59,6 @@ protected:
         const auto folder = std::filesystem::path(TANDEO_TEST_OUTPUT_DIR) / "look" / (std::to_string(GetParam().Width) + "x" + std::to_string(GetParam().Height));
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(Display->SaveScreenshot(folder / (name + ".png"))) << name;
-    }
-
-    static engine::GameObject* ChildOf(const MyClasses::UI::MyGuiBase& element, const std::string& path)
-    {
-        return MyClasses::MyUtilities::FindObject(element.RootObject(), path);
     }
 
     // The object's rectangle lies within the window: nothing of it is cut off at this shape.

@@ -34,7 +34,8 @@ public:
     explicit ForeignLock(const std::filesystem::path& file)
     {
         sqlite3_open(file.c_str(), &_db);
-        sqlite3_exec(_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        // A write-ahead log lets readers past a plain exclusive transaction; this lock keeps them out too.
+        sqlite3_exec(_db, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
     }
     ~ForeignLock() { Release(); }
     void Release()
@@ -114,6 +115,20 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndPlayGoesOnWithDefaults)
     EXPECT_TRUE(PlayerPrefs::Save());
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("Money"), 9);
+}
+
+TEST_F(PlayerPrefsTest, ARunKilledRightAfterASaveKeepsIt)
+{
+    PlayerPrefs::SetInt("Money", 5);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    // What a run killed now leaves behind: the file and, beside it, the log its saves went to.
+    const auto killed = DataDir / "killed";
+    std::filesystem::create_directories(killed);
+    for (auto& entry : std::filesystem::directory_iterator(DataDir))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), killed / entry.path().filename());
+    PlayerPrefs::Open(killed / "prefs.db");
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), 5);
 }
 
 TEST_F(PlayerPrefsTest, GoingToTheBackgroundSaves)
