@@ -27,9 +27,13 @@ const ImageLibrary* ImageLibrary::Get()
     return image;
 }
 
-void ImageLibrary::LoadInBackground()
+void ImageLibrary::LoadInBackground(std::function<void()> then)
 {
-    BackgroundJobs::Run("ImageLibrary_Load", [] { Get(); });
+    BackgroundJobs::Run("ImageLibrary_Load", [then = std::move(then)] {
+        Get();
+        if (then)
+            then();
+    });
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <SDL_image.h>
+#include <functional>
 
 namespace engine {
 
@@ -12,8 +13,10 @@ struct ImageLibrary {
 
     // Loads the library on the first call (from any thread); null, after one log line, when it cannot be.
     static const ImageLibrary* Get();
-    // Starts loading it on a background thread, so that the first picture does not wait for it.
-    static void LoadInBackground();
+    // Starts loading it on a background thread, so that the first picture does not wait for it, and
+    // then runs `then` on that thread: the loader opens one library at a time, so a library wanted
+    // later is best opened after this one rather than alongside it.
+    static void LoadInBackground(std::function<void()> then = {});
 };
 
 } // namespace engine
