@@ -3,6 +3,7 @@
 #include "engine/App.h"
 #include "engine/Application.h"
 #include "app/CommandLine.h"
+#include "engine/ImageLibrary.h"
 #include "engine/Input.h"
 #include "engine/JsonAsset.h"
 #include "engine/Log.h"
@@ -96,8 +97,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The mixer and what it links take a while to load; that happens while the first scene is built.
-    engine::AudioSystem::LoadMixerInBackground();
+    // The picture and sound libraries and what they link take a while to load; that happens while the
+    // first scene is built, pictures first since the first frame needs them.
+    engine::ImageLibrary::LoadInBackground(engine::AudioSystem::LoadMixerInBackground);
     engine::AppOptions appOptions;
     appOptions.DataDir = options.DataDir;
     appOptions.Seed = options.Seed;

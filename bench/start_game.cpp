@@ -3,6 +3,7 @@
 // stepped back to back, as the shell does headless, so the figure is the work to get there rather than
 // frame pacing. It writes "ready" once a frame has drawn something and been presented.
 #include "engine/App.h"
+#include "engine/ImageLibrary.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     if (argc < 2 || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return 1;
     // As the shell does.
-    engine::AudioSystem::LoadMixerInBackground();
+    engine::ImageLibrary::LoadInBackground(engine::AudioSystem::LoadMixerInBackground);
     engine::AppOptions options;
     options.DataDir = argv[1];
     engine::App::Init(options);

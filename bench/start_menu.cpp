@@ -4,6 +4,7 @@
 // screen until a level runs (closing the rules a first level opens with), back to the main menu, and
 // writes "peak_kb" with the process's peak resident size.
 #include "engine/App.h"
+#include "engine/ImageLibrary.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/AudioSystem.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
         return 1;
     const bool isRoundTrip = argc > 2 && std::strcmp(argv[2], "round-trip") == 0;
     // As the shell does.
-    engine::AudioSystem::LoadMixerInBackground();
+    engine::ImageLibrary::LoadInBackground(engine::AudioSystem::LoadMixerInBackground);
     engine::AppOptions options;
     options.DataDir = argv[1];
     engine::App::Init(options);

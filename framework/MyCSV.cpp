@@ -99,7 +99,10 @@ MyCSV::Row MyCSV::_DeserializeRowCells(std::string_view input, char charComma, c
     bool inQuotes = false;
     bool skipNextQuote = false;
     auto endCell = [&] {
-        cells.push_back(ReplaceAll(built, charCarriageReturnInCell, "\n"));
+        if (built.find(charCarriageReturnInCell) == std::string::npos)
+            cells.push_back(std::move(built));
+        else
+            cells.push_back(ReplaceAll(built, charCarriageReturnInCell, "\n"));
         built.clear();
         inQuotes = false;
     };
@@ -121,7 +124,12 @@ MyCSV::Row MyCSV::_DeserializeRowCells(std::string_view input, char charComma, c
                 inQuotes = !inQuotes;
             }
         } else {
-            built += c;
+            // Plain characters up to the next comma or quote go in at once (the table is read at start).
+            size_t next = i + 1;
+            while (next < length && input[next] != charComma && input[next] != charQuotationMarks)
+                ++next;
+            built.append(input.substr(i, next - i));
+            i = next - 1;
         }
     }
     endCell();

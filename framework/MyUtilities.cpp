@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/SharedLibrary.h"
 #include "engine/MainThread.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Display.h"
@@ -1294,7 +1295,42 @@ std::string MyUtilities::ReplaceTextMacros(std::string_view input, const std::ma
 
 namespace {
 
-std::optional<std::string> FileDigest(const std::filesystem::path& filePath, const EVP_MD* kind, std::string_view separator, const char* operation)
+// The digest functions of libcrypto, opened on the first digest rather than by the loader at start:
+// nothing hashes a file before the first frame.
+struct CryptoLibrary {
+    decltype(&EVP_MD_CTX_new) ContextNew { nullptr };
+    decltype(&EVP_MD_CTX_free) ContextFree { nullptr };
+    decltype(&EVP_DigestInit_ex) DigestInit { nullptr };
+    decltype(&EVP_DigestUpdate) DigestUpdate { nullptr };
+    decltype(&EVP_DigestFinal_ex) DigestFinal { nullptr };
+    decltype(&EVP_md5) Md5 { nullptr };
+    decltype(&EVP_sha1) Sha1 { nullptr };
+};
+
+const CryptoLibrary* Crypto()
+{
+    static const CryptoLibrary* crypto = []() -> const CryptoLibrary* {
+        static engine::SharedLibrary library(TANDEO_CRYPTO_LIBRARY);
+        static CryptoLibrary loaded;
+        library.Bind(loaded.ContextNew, "EVP_MD_CTX_new");
+        library.Bind(loaded.ContextFree, "EVP_MD_CTX_free");
+        library.Bind(loaded.DigestInit, "EVP_DigestInit_ex");
+        library.Bind(loaded.DigestUpdate, "EVP_DigestUpdate");
+        library.Bind(loaded.DigestFinal, "EVP_DigestFinal_ex");
+        library.Bind(loaded.Md5, "EVP_md5");
+        library.Bind(loaded.Sha1, "EVP_sha1");
+        if (!library.IsOpen()) {
+            engine::Log::Error("[MyUtilities] The digest library could not be loaded: " + library.Error());
+            return nullptr;
+        }
+        return &loaded;
+    }();
+    return crypto;
+}
+
+using DigestKind = decltype(&EVP_md5) CryptoLibrary::*;
+
+std::optional<std::string> FileDigest(const std::filesystem::path& filePath, DigestKind kind, std::string_view separator, const char* operation)
 {
     const std::string where = std::string("[MyUtilities] ") + operation + "(): ";
     std::error_code ec;
@@ -1302,17 +1338,20 @@ std::optional<std::string> FileDigest(const std::filesystem::path& filePath, con
         engine::Log::Warning(where + "Could not find file \"" + filePath.string() + "\"");
         return std::nullopt;
     }
+    const CryptoLibrary* crypto = Crypto();
+    if (!crypto)
+        return std::nullopt;
     std::ifstream file(filePath, std::ios::binary);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    bool ok = file && context && EVP_DigestInit_ex(context.get(), kind, nullptr) == 1;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(crypto->ContextNew(), crypto->ContextFree);
+    bool ok = file && context && crypto->DigestInit(context.get(), (crypto->*kind)(), nullptr) == 1;
     std::array<char, 64 * 1024> buffer;
     while (ok && file) {
         file.read(buffer.data(), buffer.size());
-        ok = !file.bad() && EVP_DigestUpdate(context.get(), buffer.data(), static_cast<size_t>(file.gcount())) == 1;
+        ok = !file.bad() && crypto->DigestUpdate(context.get(), buffer.data(), static_cast<size_t>(file.gcount())) == 1;
     }
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!ok || EVP_DigestFinal_ex(context.get(), digest, &length) != 1) {
+    if (!ok || crypto->DigestFinal(context.get(), digest, &length) != 1) {
         engine::Log::Error(where + "could not read \"" + filePath.string() + "\"");
         return std::nullopt;
     }
@@ -1346,15 +1385,15 @@ float Cross(const glm::vec2& a, const glm::vec2& b, const glm::vec2& p) { return
 
 } // namespace
 
-std::optional<std::string> MyUtilities::HashMD5(const std::filesystem::path& filePath) { return FileDigest(filePath, EVP_md5(), "-", "HashMD5"); }
+std::optional<std::string> MyUtilities::HashMD5(const std::filesystem::path& filePath) { return FileDigest(filePath, &CryptoLibrary::Md5, "-", "HashMD5"); }
 
-std::optional<std::string> MyUtilities::HashMD5Hex(const std::filesystem::path& filePath) { return FileDigest(filePath, EVP_md5(), "", "HashMD5Hex"); }
+std::optional<std::string> MyUtilities::HashMD5Hex(const std::filesystem::path& filePath) { return FileDigest(filePath, &CryptoLibrary::Md5, "", "HashMD5Hex"); }
 
-std::optional<std::string> MyUtilities::HashSHA1(const std::filesystem::path& filePath) { return FileDigest(filePath, EVP_sha1(), "-", "HashSHA1"); }
+std::optional<std::string> MyUtilities::HashSHA1(const std::filesystem::path& filePath) { return FileDigest(filePath, &CryptoLibrary::Sha1, "-", "HashSHA1"); }
 
 std::optional<std::string> MyUtilities::HashSHA1Hex(const std::filesystem::path& filePath)
 {
-    return FileDigest(filePath, EVP_sha1(), "", "HashSHA1Hex");
+    return FileDigest(filePath, &CryptoLibrary::Sha1, "", "HashSHA1Hex");
 }
 
 std::optional<std::filesystem::path> MyUtilities::GetScreenshotFilePath(std::string_view fileName)

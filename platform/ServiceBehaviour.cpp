@@ -31,6 +31,18 @@ const json* Find(const json& object, std::string_view key)
     return it == object.end() ? nullptr : &*it;
 }
 
+// Services store their state again at each start; a file that already says the same is left as it
+// is, so that start-up writes and renames nothing.
+bool HoldsAlready(const std::filesystem::path& file, const std::string& text)
+{
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) != text.size() || ec)
+        return false;
+    std::ifstream in(file, std::ios::binary);
+    std::string held(text.size(), '\0');
+    return in.read(held.data(), static_cast<std::streamsize>(held.size())) && held == text;
+}
+
 std::string Number(double value)
 {
     std::ostringstream out;
@@ -64,6 +76,8 @@ std::optional<std::string> ServiceBehaviour::ReadSmallFile(const std::filesystem
 
 bool ServiceBehaviour::WriteFile(const std::filesystem::path& file, const std::string& text, std::string_view who)
 {
+    if (HoldsAlready(file, text))
+        return true;
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     auto temporary = file;

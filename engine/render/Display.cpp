@@ -2,11 +2,11 @@
 
 #include "engine/App.h"
 #include "engine/Application.h"
+#include "engine/ImageLibrary.h"
 #include "engine/Log.h"
 #include "engine/render/RenderContext.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -219,8 +219,9 @@ namespace {
 // memory and written here, where every step is checked.
 std::optional<std::string> EncodePng(SDL_Surface* frame)
 {
+    const ImageLibrary* image = ImageLibrary::Get();
     std::string bytes;
-    SDL_RWops* sink = SDL_AllocRW();
+    SDL_RWops* sink = image ? SDL_AllocRW() : nullptr;
     if (!sink)
         return std::nullopt;
     sink->hidden.unknown.data1 = &bytes;
@@ -232,7 +233,7 @@ std::optional<std::string> EncodePng(SDL_Surface* frame)
         SDL_FreeRW(rw);
         return 0;
     };
-    if (IMG_SavePNG_RW(frame, sink, 1) != 0)
+    if (image->SavePNG_RW(frame, sink, 1) != 0)
         return std::nullopt;
     return bytes;
 }
@@ -267,7 +268,7 @@ bool Display::SaveScreenshot(const std::filesystem::path& file) const
     }
     auto png = EncodePng(frame.get());
     if (!png) {
-        Log::Error(std::string("[Display] SaveScreenshot(): could not encode the frame: ") + IMG_GetError());
+        Log::Error(std::string("[Display] SaveScreenshot(): could not encode the frame: ") + SDL_GetError());
         return false;
     }
     if (std::string error = WriteFile(file, *png); !error.empty()) {

@@ -1,9 +1,9 @@
 #include "engine/render/ImageDecoder.h"
 
+#include "engine/ImageLibrary.h"
 #include "engine/Resources.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace engine {
 
@@ -115,11 +115,16 @@ std::shared_ptr<Texture> ImageDecoder::Decode(std::string_view bytes, std::strin
         error = "the picture could not be decoded: its chunks run past the end of the file";
         return nullptr;
     }
+    const ImageLibrary* image = ImageLibrary::Get();
+    if (!image) {
+        error = "the picture library could not be loaded";
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     // Decoded as the format its header was read as, so that no other decoder reads the bytes.
-    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, header->Kind == Format::Png ? "PNG" : "JPG") : nullptr;
+    SDL_Surface* surface = stream ? image->LoadTyped_RW(stream, 1, header->Kind == Format::Png ? "PNG" : "JPG") : nullptr;
     if (!surface) {
-        error = std::string("the picture could not be decoded: ") + IMG_GetError();
+        error = std::string("the picture could not be decoded: ") + SDL_GetError();
         return nullptr;
     }
     return Texture::FromSurface(surface);

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/SdlHandles.h"
+#include "engine/text/MappedFile.h"
 
 #include <SDL_ttf.h>
 #include <algorithm>
@@ -11,10 +12,6 @@
 #include <list>
 #include <map>
 #include <set>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -69,38 +66,6 @@ bool IsFontFile(const std::filesystem::path& p)
     std::string ext = Lower(p.extension().string());
     return std::find(FONT_EXTENSIONS.begin(), FONT_EXTENSIONS.end(), ext) != FONT_EXTENSIONS.end();
 }
-
-// A font file mapped into memory once and shared by every size opened from it: FreeType then
-// reads glyphs from memory instead of seeking and reading the file for each one.
-class MappedFile {
-public:
-    static std::shared_ptr<MappedFile> Map(const std::filesystem::path& file)
-    {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return nullptr;
-        struct stat info {};
-        void* data = MAP_FAILED;
-        // SDL reads memory through int sizes.
-        if (fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= std::numeric_limits<int>::max())
-            data = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        ::close(fd);
-        if (data == MAP_FAILED)
-            return nullptr;
-        return std::shared_ptr<MappedFile>(new MappedFile(data, static_cast<size_t>(info.st_size)));
-    }
-    ~MappedFile() { munmap(_data, _size); }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    const void* Data() const { return _data; }
-    size_t Size() const { return _size; }
-
-private:
-    MappedFile(void* data, size_t size) : _data(data), _size(size) { }
-    void* _data;
-    size_t _size;
-};
 
 struct OpenFace {
     FontFace Face;
@@ -181,12 +146,14 @@ std::shared_ptr<Font> Family(const FamilyChoice& choice)
     return font;
 }
 
+// Every size opened from a font file shares one mapping: FreeType then reads glyphs from memory
+// instead of seeking and reading the file for each one.
 std::shared_ptr<MappedFile> MappedFor(const std::filesystem::path& file)
 {
     auto& slot = S().Mapped[file];
     auto mapped = slot.lock();
     if (!mapped)
-        slot = mapped = MappedFile::Map(file);
+        slot = mapped = MappedFile::Map(file, std::numeric_limits<int>::max()); // SDL reads memory through int sizes
     return mapped;
 }
 

@@ -1,20 +1,28 @@
 #include "engine/text/GlyphCache.h"
 
+#include "engine/Resources.h"
 #include "engine/SdlHandles.h"
+#include "engine/text/BakedRuns.h"
 #include "engine/text/FontLibrary.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <list>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 namespace {
 constexpr size_t MAX_WIDTHS = 20000;
 constexpr size_t RENDER_BUDGET_PIXELS = size_t(8) << 20; // about 32 MB of RGBA
+// What tools/emojiruns draws at build time, under the resource folders.
+constexpr std::string_view BAKED_RUNS_PATH = "Fonts/EmojiRuns";
+constexpr size_t MAX_BAKED_BYTES = size_t(256) << 20;
 
 struct CachedRun {
     std::string Key;
@@ -27,6 +35,10 @@ struct CacheState {
     std::list<CachedRun> Runs; // most recently used first
     std::unordered_map<std::string, std::list<CachedRun>::iterator> RunIndex;
     size_t Pixels { 0 };
+    // Each bitmap face is checked against the baked runs once; only the face they were drawn from uses them.
+    std::unique_ptr<BakedRuns> Baked;
+    std::optional<FontFace> BakedFace;
+    std::vector<FontFace> CheckedFaces;
 };
 
 CacheState& S()
@@ -47,6 +59,34 @@ std::shared_ptr<TTF_Font> Prepared(const FontFace& face, int pixelSize, Script s
     return font;
 }
 
+const BakedRuns* BakedFor(const FontFace& face)
+{
+    auto& s = S();
+    if (face.StrikeSize <= 0 || face.SyntheticStyle != 0)
+        return nullptr;
+    if (s.BakedFace == face)
+        return s.Baked.get();
+    if (std::find(s.CheckedFaces.begin(), s.CheckedFaces.end(), face) != s.CheckedFaces.end())
+        return nullptr;
+    s.CheckedFaces.push_back(face);
+    // The stamp asks SDL_ttf for its libraries' versions, which it knows once started.
+    auto file = Resources::Resolve(BAKED_RUNS_PATH, { ".bin" });
+    if (!file || (!TTF_WasInit() && TTF_Init() != 0))
+        return nullptr;
+    auto baked = BakedRuns::Parse(MappedFile::Map(*file, MAX_BAKED_BYTES), BakedRuns::StampOf(face.File, face.Index, face.StrikeSize));
+    if (!baked)
+        return nullptr;
+    s.Baked = std::move(baked);
+    s.BakedFace = face;
+    return s.Baked.get();
+}
+
+std::optional<BakedRuns::View> BakedRun(const FontFace& face, Script script, const std::string& utf8)
+{
+    const BakedRuns* baked = BakedFor(face);
+    return baked ? baked->Find(script, utf8) : std::nullopt;
+}
+
 std::string KeyOf(const FontFace& face, int pixelSize, Script script, const std::string& utf8)
 {
     std::string key = face.File.string();
@@ -59,34 +99,55 @@ std::string KeyOf(const FontFace& face, int pixelSize, Script script, const std:
     return key;
 }
 
+// The source pixels an output pixel covers along one axis, with how much of each it covers.
+struct Span {
+    int First { 0 };
+    std::vector<float> Weights;
+};
+
+std::vector<Span> SpansOf(int outputSize, int sourceSize, float step)
+{
+    auto overlap = [](float a0, float a1, int i) { return std::max(0.0f, std::min(a1, static_cast<float>(i + 1)) - std::max(a0, static_cast<float>(i))); };
+    std::vector<Span> spans(static_cast<size_t>(outputSize));
+    for (int d = 0; d < outputSize; ++d) {
+        float p0 = d * step, p1 = (d + 1) * step;
+        spans[d].First = static_cast<int>(p0);
+        for (int p = spans[d].First; p < std::min(sourceSize, static_cast<int>(std::ceil(p1))); ++p)
+            spans[d].Weights.push_back(overlap(p0, p1, p));
+    }
+    return spans;
+}
+
 // Area-averaging shrink with premultiplied alpha, so that colour emoji stay smooth and
-// transparent edges do not darken.
+// transparent edges do not darken. The weights of a row and a column are worked out once.
 SurfacePtr Shrink(SDL_Surface* src, int width, int height)
 {
     SurfacePtr dst(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!dst)
         return nullptr;
-    const float sx = static_cast<float>(src->w) / static_cast<float>(width);
-    const float sy = static_cast<float>(src->h) / static_cast<float>(height);
-    auto overlap = [](float a0, float a1, int i) { return std::max(0.0f, std::min(a1, static_cast<float>(i + 1)) - std::max(a0, static_cast<float>(i))); };
+    const auto columns = SpansOf(width, src->w, static_cast<float>(src->w) / static_cast<float>(width));
+    const auto rows = SpansOf(height, src->h, static_cast<float>(src->h) / static_cast<float>(height));
     for (int dy = 0; dy < height; ++dy) {
-        float y0 = dy * sy, y1 = (dy + 1) * sy;
+        const Span& rowSpan = rows[dy];
         auto* out = static_cast<Uint8*>(dst->pixels) + dy * dst->pitch;
         for (int dx = 0; dx < width; ++dx) {
-            float x0 = dx * sx, x1 = (dx + 1) * sx;
+            const Span& columnSpan = columns[dx];
             float acc[4] = { 0, 0, 0, 0 }, total = 0;
-            for (int y = static_cast<int>(y0); y < std::min(src->h, static_cast<int>(std::ceil(y1))); ++y) {
-                const auto* row = static_cast<const Uint8*>(src->pixels) + y * src->pitch;
-                float wy = overlap(y0, y1, y);
-                for (int x = static_cast<int>(x0); x < std::min(src->w, static_cast<int>(std::ceil(x1))); ++x) {
-                    float w = wy * overlap(x0, x1, x);
-                    const Uint8* p = row + x * 4;
+            for (size_t j = 0; j < rowSpan.Weights.size(); ++j) {
+                const auto* row = static_cast<const Uint8*>(src->pixels) + (rowSpan.First + static_cast<int>(j)) * src->pitch + columnSpan.First * 4;
+                const float wy = rowSpan.Weights[j];
+                for (size_t i = 0; i < columnSpan.Weights.size(); ++i) {
+                    float w = wy * columnSpan.Weights[i];
+                    total += w;
+                    const Uint8* p = row + i * 4;
+                    // A clear pixel adds nothing but its share of the area.
+                    if (p[3] == 0)
+                        continue;
                     float a = p[3] * w;
                     acc[0] += p[0] * a;
                     acc[1] += p[1] * a;
                     acc[2] += p[2] * a;
                     acc[3] += a;
-                    total += w;
                 }
             }
             Uint8* q = out + dx * 4;
@@ -110,8 +171,22 @@ SurfacePtr Resize(SDL_Surface* src, float scale)
     return dst;
 }
 
+// At the strike size, as SDL_ttf drew it when the game was built.
+std::shared_ptr<SDL_Surface> FromBaked(const BakedRuns::View& run, float scale)
+{
+    // Only read: Resize copies, and a run drawn at its strike size is duplicated before it is kept.
+    SurfacePtr baked(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(run.Rgba), run.Width, run.Height, 32, run.Width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!baked)
+        return nullptr;
+    if (scale == 1.0f)
+        return SurfacePtr(SDL_DuplicateSurface(baked.get()));
+    return Resize(baked.get(), scale);
+}
+
 std::shared_ptr<SDL_Surface> Rasterise(const FontFace& face, int pixelSize, Script script, const std::string& utf8, uint32_t rgba)
 {
+    if (auto run = BakedRun(face, script, utf8))
+        return FromBaked(*run, ScaleOf(face, pixelSize));
     auto font = Prepared(face, pixelSize, script);
     if (!font)
         return nullptr;
@@ -144,9 +219,10 @@ float GlyphCache::Width(const FontFace& face, int pixelSize, Script script, cons
     std::string key = KeyOf(face, pixelSize, script, utf8);
     if (auto it = s.Widths.find(key); it != s.Widths.end())
         return it->second;
-    auto font = Prepared(face, pixelSize, script);
     int w = 0, h = 0;
-    if (!font || TTF_SizeUTF8(font.get(), utf8.c_str(), &w, &h) != 0)
+    if (auto run = BakedRun(face, script, utf8))
+        w = run->Advance;
+    else if (auto font = Prepared(face, pixelSize, script); !font || TTF_SizeUTF8(font.get(), utf8.c_str(), &w, &h) != 0)
         w = 0;
     if (s.Widths.size() >= MAX_WIDTHS)
         s.Widths.clear();
@@ -189,6 +265,9 @@ void GlyphCache::Clear()
     s.Runs.clear();
     s.RunIndex.clear();
     s.Pixels = 0;
+    s.Baked.reset();
+    s.BakedFace.reset();
+    s.CheckedFaces.clear();
 }
 
 } // namespace engine

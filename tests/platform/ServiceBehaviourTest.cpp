@@ -3,6 +3,8 @@
 #include "platform/DesktopAdsService.h"
 #include "platform/DesktopConsentService.h"
 
+#include <chrono>
+
 using namespace platform;
 
 namespace {
@@ -81,4 +83,22 @@ TEST_F(ServiceBehaviourTest, AnOversizedFileIsNotRead)
     WriteServiceFile("behaviour.json", "{\"ads\":{\"initializeSeconds\":2}," + std::string(ServiceBehaviour::MAX_FILE_BYTES, ' ') + "}");
     EXPECT_EQ(DesktopAdsService::ReadBehaviour().InitializeSeconds, 0.0);
     EXPECT_TRUE(Logs.Contains("bytes; ignored"));
+}
+
+TEST_F(ServiceBehaviourTest, WritingWhatAFileAlreadyHoldsLeavesItUntouched)
+{
+    const auto file = ServiceBehaviour::Folder() / "state.json";
+    ASSERT_TRUE(ServiceBehaviour::WriteFile(file, "{ \"a\": 1 }", "test"));
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(file, old);
+
+    ASSERT_TRUE(ServiceBehaviour::WriteFile(file, "{ \"a\": 1 }", "test"));
+    EXPECT_EQ(std::filesystem::last_write_time(file), old);
+
+    // Other text of the same length, then other lengths, are written.
+    for (const char* text : { "{ \"a\": 2 }", "{ \"a\": 12 }", "{}" }) {
+        ASSERT_TRUE(ServiceBehaviour::WriteFile(file, text, "test"));
+        EXPECT_EQ(ServiceBehaviour::ReadSmallFile(file, "test"), std::string(text));
+    }
+    EXPECT_NE(std::filesystem::last_write_time(file), old);
 }
