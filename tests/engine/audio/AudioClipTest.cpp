@@ -28,8 +28,9 @@ TEST_F(AudioClipTest, EveryGameSoundIsGeneratedWithAPlausibleLength)
         EXPECT_LE(clip->Length(), c.Max) << c.Name;
         // Only the music is long enough to be streamed rather than held decoded.
         EXPECT_EQ(clip->IsStreamed(), std::string(c.Name) == "bgm_main") << c.Name;
-        if (!clip->IsStreamed())
+        if (!clip->IsStreamed()) {
             EXPECT_NE(clip->Chunk(), nullptr) << c.Name;
+        }
     }
     EXPECT_TRUE(Logs.Lines().empty());
 }
