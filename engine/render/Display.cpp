@@ -181,6 +181,13 @@ void Display::Present()
     SDL_RenderPresent(_renderer);
 }
 
+SDL_Surface* Display::FrameSurface() const
+{
+    if (_canvas)
+        return _canvas.get();
+    return _window && _drawsToWindowSurface ? SDL_GetWindowSurface(_window) : nullptr;
+}
+
 SurfacePtr Display::CaptureFrame() const
 {
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32));

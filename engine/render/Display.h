@@ -10,6 +10,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -44,6 +45,9 @@ public:
     int Height() const { return _height; }
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
+    // The pixels the software renderer draws into when it draws to the frame itself (no render target
+    // set); null for any other renderer. Writing there is writing the frame.
+    SDL_Surface* FrameSurface() const;
     void SetClearColor(const glm::vec4& color) { _clearColor = color; }
     const glm::vec4& ClearColor() const { return _clearColor; }
     // Whether the last drawn frame stays as it is until the next one is drawn, so that a frame with

@@ -1,5 +1,8 @@
 #include "engine/render/SoftwareQuads.h"
 
+#include "engine/render/Display.h"
+#include "engine/render/FrameBlend.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
@@ -36,7 +39,8 @@ struct Key {
 // the copy is drawn from: its own, or the source's region when it is drawn as it is.
 struct Copy {
     std::weak_ptr<Texture> Source; // none for a solid fill
-    RendererTexture Pixels; // empty: the source's own texture is drawn as it is
+    SurfacePtr Stretched; // empty: the source's own pixels are drawn as they are
+    RendererTexture Pixels; // Stretched as a texture, made only once the renderer has to blend it itself
     SDL_Rect Visible { 0, 0, 0, 0 }; // around every pixel that is not fully transparent
     SDL_Rect Inner { 0, 0, 0, 0 }; // fully opaque, inside Visible; may be empty
     RendererTexture Solid; // Inner's pixels in the frame's own layout, which copies fastest
@@ -268,13 +272,13 @@ Copy* Find(const std::shared_ptr<Texture>& texture, const Key& key)
     return nullptr;
 }
 
-const Copy* Acquire(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, const Quad& q)
+Copy* Acquire(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, const Quad& q)
 {
     auto& s = S();
     Key key = KeyOf(texture, q);
     if (Copy* found = Find(texture, key))
         return found;
-    Copy copy { texture, {}, {}, {}, {}, s.Frame, 0 };
+    Copy copy { texture, {}, {}, {}, {}, {}, s.Frame, 0 };
     if (AsIs(key)) {
         if (!LayOut(renderer, texture->Surface(), q.From, copy))
             return nullptr;
@@ -282,9 +286,9 @@ const Copy* Acquire(SDL_Renderer* renderer, const std::shared_ptr<Texture>& text
         SurfacePtr stretched = StretchTinted(texture->Surface(), q.From, q.To.w, q.To.h, q.Color);
         if (!stretched)
             return nullptr;
-        copy.Pixels = RendererTexture(SDL_CreateTextureFromSurface(renderer, stretched.get()));
-        if (!copy.Pixels || !LayOut(renderer, stretched.get(), { 0, 0, q.To.w, q.To.h }, copy))
+        if (!LayOut(renderer, stretched.get(), { 0, 0, q.To.w, q.To.h }, copy))
             return nullptr;
+        copy.Stretched = std::move(stretched);
         copy.Bytes += static_cast<size_t>(q.To.w) * q.To.h * 4;
     }
     return Store(key, std::move(copy));
@@ -341,6 +345,30 @@ SDL_Rect Reach(SDL_Renderer* renderer)
     return reach;
 }
 
+// The frame's own pixels when blending can be done straight into them: the software renderer drawing
+// to the frame itself, unscaled and unmoved. Null otherwise.
+SDL_Surface* BlendTarget(SDL_Renderer* renderer)
+{
+    const Display* display = Display::Current();
+    if (!display || display->Renderer() != renderer || SDL_GetRenderTarget(renderer))
+        return nullptr;
+    SDL_Surface* frame = display->FrameSurface();
+    SDL_Rect viewport;
+    float sx = 0, sy = 0;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    if (!frame || sx != 1.0f || sy != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != frame->w || viewport.h != frame->h)
+        return nullptr;
+    return frame;
+}
+
+// What a copy is drawn from: its pixels for blending them here, or the texture the renderer blends.
+struct Pixels {
+    SDL_Surface* Surface;
+    SDL_Texture* Texture;
+    SDL_Surface* Frame; // blended into here when the surface fits it
+};
+
 // A same-size copy of `from` to `to`, cut to `reach` first: the renderer would cut it there pixel for
 // pixel anyway, but each call costs it as much as some hundred pixels, and most parts of a copy fall
 // outside a small damaged rect.
@@ -354,16 +382,32 @@ void Blit(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& from, con
     SDL_RenderCopy(renderer, pixels, &source, &cut);
 }
 
+// A blended same-size copy, cut to `reach`: written straight into the frame when it can be, after
+// what the renderer still has queued.
+void BlendBlit(SDL_Renderer* renderer, const Pixels& pixels, const SDL_Rect& from, const SDL_Rect& to, const SDL_Rect& reach)
+{
+    SDL_Rect cut;
+    if (from.w <= 0 || from.h <= 0 || !SDL_IntersectRect(&to, &reach, &cut))
+        return;
+    if (!pixels.Frame) {
+        Blit(renderer, pixels.Texture, from, to, reach, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    const SDL_Rect source { from.x + cut.x - to.x, from.y + cut.y - to.y, cut.w, cut.h };
+    FrameBlend::Blend(pixels.Surface, source, pixels.Frame, { cut.x, cut.y });
+}
+
 // The copy's pixels at `to`: the opaque inside copied, the rest of what is visible blended. One draw
 // call, however many blits.
-void DrawCopy(SDL_Renderer* renderer, const Copy& copy, SDL_Texture* pixels, const SDL_Rect& origin, const SDL_Rect& to, const SDL_Rect& reach, int& drawCalls)
+void DrawCopy(SDL_Renderer* renderer, const Copy& copy, const Pixels& pixels, const SDL_Rect& origin, const SDL_Rect& to, const SDL_Rect& reach, int& drawCalls)
 {
     ++drawCalls;
     auto place = [&](const SDL_Rect& r) { return SDL_Rect { to.x + r.x - origin.x, to.y + r.y - origin.y, r.w, r.h }; };
     const SDL_Rect& v = copy.Visible;
     const SDL_Rect& in = copy.Inner;
     if (in.w <= 0) {
-        Blit(renderer, pixels, v, place(v), reach, SDL_BLENDMODE_BLEND);
+        BlendBlit(renderer, pixels, v, place(v), reach);
     } else {
         Blit(renderer, copy.Solid.Get(), { 0, 0, in.w, in.h }, place(in), reach, SDL_BLENDMODE_NONE);
         const SDL_Rect around[4] = {
@@ -373,9 +417,28 @@ void DrawCopy(SDL_Renderer* renderer, const Copy& copy, SDL_Texture* pixels, con
             { in.x + in.w, in.y, v.x + v.w - in.x - in.w, in.h }, // right
         };
         for (const SDL_Rect& r : around)
-            Blit(renderer, pixels, r, place(r), reach, SDL_BLENDMODE_BLEND);
+            BlendBlit(renderer, pixels, r, place(r), reach);
     }
-    SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
+    if (pixels.Texture)
+        SDL_SetTextureBlendMode(pixels.Texture, SDL_BLENDMODE_BLEND);
+}
+
+// The copy's pixels, blended here when `frame` takes them, else by the renderer from a texture made
+// for it if there is none yet.
+std::optional<Pixels> PixelsOf(SDL_Renderer* renderer, Copy& copy, Texture& texture, SDL_Surface* frame)
+{
+    SDL_Surface* surface = copy.Stretched ? copy.Stretched.get() : texture.Surface();
+    if (FrameBlend::Fits(surface, frame))
+        return Pixels { surface, nullptr, frame };
+    if (copy.Stretched && !copy.Pixels) {
+        copy.Pixels = RendererTexture(SDL_CreateTextureFromSurface(renderer, surface));
+        copy.Bytes += static_cast<size_t>(surface->w) * surface->h * 4;
+        S().Bytes += static_cast<size_t>(surface->w) * surface->h * 4;
+    }
+    SDL_Texture* native = copy.Stretched ? copy.Pixels.Get() : texture.Native();
+    if (!native)
+        return std::nullopt;
+    return Pixels { surface, native, nullptr };
 }
 
 void FillSolid(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color color, int& drawCalls)
@@ -433,7 +496,7 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
     if (!found)
         return false;
     const std::vector<Quad>& quads = *found;
-    SDL_Texture* native = texture ? texture->Native() : nullptr;
+    SDL_Surface* frame = BlendTarget(renderer);
     const SDL_Rect reach = Reach(renderer);
     for (auto& q : quads) {
         if (!texture && q.Color.a == 255) {
@@ -447,10 +510,10 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
             ++drawCalls;
             continue;
         }
-        const Copy* copy = Acquire(renderer, texture, q);
-        SDL_Texture* pixels = copy ? (copy->Pixels ? copy->Pixels.Get() : native) : nullptr;
+        Copy* copy = Acquire(renderer, texture, q);
+        std::optional<Pixels> pixels = copy ? PixelsOf(renderer, *copy, *texture, frame) : std::nullopt;
         if (pixels)
-            DrawCopy(renderer, *copy, pixels, copy->Pixels ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From, q.To, reach, drawCalls);
+            DrawCopy(renderer, *copy, *pixels, copy->Stretched ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From, q.To, reach, drawCalls);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return true;
@@ -468,8 +531,8 @@ std::optional<SDL_Rect> SoftwareQuads::OpaqueRect(SDL_Renderer* renderer, const 
         if (!texture) {
             if (q.Color.a == 255)
                 opaque = q.To;
-        } else if (const Copy* copy = Acquire(renderer, texture, q); copy && copy->Solid && (copy->Pixels || texture->Native())) {
-            const SDL_Rect origin = copy->Pixels ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From;
+        } else if (const Copy* copy = Acquire(renderer, texture, q); copy && copy->Solid && (copy->Stretched || texture->Native())) {
+            const SDL_Rect origin = copy->Stretched ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From;
             opaque = { q.To.x + copy->Inner.x - origin.x, q.To.y + copy->Inner.y - origin.y, copy->Inner.w, copy->Inner.h };
         }
         if (int64_t(opaque.w) * opaque.h > int64_t(best.w) * best.h)

@@ -583,30 +583,41 @@ TEST_F(RendererTest, QuadsSplitIntoCopiedAndBlendedPartsMatchOneBlendedCopy)
     TexturePtr under(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, WIDTH, HEIGHT));
     SDL_UpdateTexture(under.get(), nullptr, noise.data(), WIDTH * 4);
     SDL_SetTextureBlendMode(under.get(), SDL_BLENDMODE_NONE);
-    auto drawn = [&](const std::function<void()>& draw) {
+    auto drawn = [&](const SDL_Rect* clip, const std::function<void()>& draw) {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderCopy(renderer, under.get(), nullptr, nullptr);
+        SDL_RenderSetClipRect(renderer, clip);
         draw();
+        SDL_RenderSetClipRect(renderer, nullptr);
         std::vector<uint32_t> out(WIDTH * HEIGHT);
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), WIDTH * 4);
         return out;
     };
 
-    const std::vector<uint32_t> expected = drawn([&] {
-        SDL_Texture* plain = texture->Native();
-        SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_BLEND);
-        SDL_Rect to { 10, 12, 40, 40 };
-        SDL_RenderCopy(renderer, plain, nullptr, &to);
-    });
-    const std::vector<uint32_t> split = drawn([&] {
-        int drawCalls = 0;
-        SDL_Color white { 255, 255, 255, 255 };
-        const std::vector<SDL_Vertex> quad { { { 10, 52 }, white, { 0, 1 } }, { { 10, 12 }, white, { 0, 0 } }, { { 50, 12 }, white, { 1, 0 } },
-            { { 50, 52 }, white, { 1, 1 } } };
-        const std::vector<int> indices { 0, 1, 2, 2, 3, 0 };
-        EXPECT_TRUE(SoftwareQuads::TryDraw(renderer, texture, quad, indices, drawCalls));
-    });
-    EXPECT_TRUE(split == expected);
+    // Whole, cut by the clip, and hanging over the frame's corner.
+    const SDL_Rect clip { 17, 20, 23, 19 };
+    const struct {
+        SDL_Point At;
+        const SDL_Rect* Clip;
+    } cases[] = { { { 10, 12 }, nullptr }, { { 10, 12 }, &clip }, { { -7, HEIGHT - 29 }, nullptr } };
+    for (const auto& c : cases) {
+        const float x = static_cast<float>(c.At.x), y = static_cast<float>(c.At.y);
+        const std::vector<uint32_t> expected = drawn(c.Clip, [&] {
+            SDL_Texture* plain = texture->Native();
+            SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_BLEND);
+            SDL_Rect to { c.At.x, c.At.y, 40, 40 };
+            SDL_RenderCopy(renderer, plain, nullptr, &to);
+        });
+        const std::vector<uint32_t> split = drawn(c.Clip, [&] {
+            int drawCalls = 0;
+            SDL_Color white { 255, 255, 255, 255 };
+            const std::vector<SDL_Vertex> quad { { { x, y + 40 }, white, { 0, 1 } }, { { x, y }, white, { 0, 0 } }, { { x + 40, y }, white, { 1, 0 } },
+                { { x + 40, y + 40 }, white, { 1, 1 } } };
+            const std::vector<int> indices { 0, 1, 2, 2, 3, 0 };
+            EXPECT_TRUE(SoftwareQuads::TryDraw(renderer, texture, quad, indices, drawCalls));
+        });
+        EXPECT_TRUE(split == expected) << "at " << c.At.x << ", " << c.At.y << (c.Clip ? ", clipped" : "");
+    }
 }
 
 // A turned quad is drawn only through the parts of the screen that can sample a visible texel; the rest
