@@ -39,14 +39,15 @@ struct Key {
 // the copy is drawn from: its own, or the source's region when it is drawn as it is.
 struct Copy {
     std::weak_ptr<Texture> Source; // none for a solid fill
-    SurfacePtr Stretched; // empty: the source's own pixels are drawn as they are
-    RendererTexture Pixels; // Stretched as a texture, made only once the renderer has to blend it itself
+    SurfacePtr Stretched; // its own pixels, when they are blended straight into the frame
+    RendererTexture Pixels; // its own pixels, when the renderer blends them
     SDL_Rect Visible { 0, 0, 0, 0 }; // around every pixel that is not fully transparent
     SDL_Rect Inner { 0, 0, 0, 0 }; // fully opaque, inside Visible; may be empty
     RendererTexture Solid; // Inner's pixels in the frame's own layout, which copies fastest
     uint64_t LastUsed { 0 };
     size_t Bytes { 0 };
     bool IsForThisFrameOnly { false };
+    bool IsStretched { false }; // its own pixels, in Stretched or Pixels, not the source's
 };
 
 struct State {
@@ -272,6 +273,8 @@ Copy* Find(const std::shared_ptr<Texture>& texture, const Key& key)
     return nullptr;
 }
 
+SDL_Surface* BlendTarget(SDL_Renderer* renderer);
+
 Copy* Acquire(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, const Quad& q)
 {
     auto& s = S();
@@ -288,7 +291,12 @@ Copy* Acquire(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, c
             return nullptr;
         if (!LayOut(renderer, stretched.get(), { 0, 0, q.To.w, q.To.h }, copy))
             return nullptr;
-        copy.Stretched = std::move(stretched);
+        copy.IsStretched = true;
+        // Blended here the pixels are read from the surface, by the renderer from a texture: only one is kept.
+        if (FrameBlend::Fits(stretched.get(), BlendTarget(renderer)))
+            copy.Stretched = std::move(stretched);
+        else if (!(copy.Pixels = RendererTexture(SDL_CreateTextureFromSurface(renderer, stretched.get()))))
+            return nullptr;
         copy.Bytes += static_cast<size_t>(q.To.w) * q.To.h * 4;
     }
     return Store(key, std::move(copy));
@@ -427,7 +435,7 @@ void DrawCopy(SDL_Renderer* renderer, const Copy& copy, const Pixels& pixels, co
 // for it if there is none yet.
 std::optional<Pixels> PixelsOf(SDL_Renderer* renderer, Copy& copy, Texture& texture, SDL_Surface* frame)
 {
-    SDL_Surface* surface = copy.Stretched ? copy.Stretched.get() : texture.Surface();
+    SDL_Surface* surface = copy.IsStretched ? copy.Stretched.get() : texture.Surface();
     if (FrameBlend::Fits(surface, frame))
         return Pixels { surface, nullptr, frame };
     if (copy.Stretched && !copy.Pixels) {
@@ -435,7 +443,7 @@ std::optional<Pixels> PixelsOf(SDL_Renderer* renderer, Copy& copy, Texture& text
         copy.Bytes += static_cast<size_t>(surface->w) * surface->h * 4;
         S().Bytes += static_cast<size_t>(surface->w) * surface->h * 4;
     }
-    SDL_Texture* native = copy.Stretched ? copy.Pixels.Get() : texture.Native();
+    SDL_Texture* native = copy.IsStretched ? copy.Pixels.Get() : texture.Native();
     if (!native)
         return std::nullopt;
     return Pixels { surface, native, nullptr };
@@ -513,7 +521,7 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
         Copy* copy = Acquire(renderer, texture, q);
         std::optional<Pixels> pixels = copy ? PixelsOf(renderer, *copy, *texture, frame) : std::nullopt;
         if (pixels)
-            DrawCopy(renderer, *copy, *pixels, copy->Stretched ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From, q.To, reach, drawCalls);
+            DrawCopy(renderer, *copy, *pixels, copy->IsStretched ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From, q.To, reach, drawCalls);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return true;
@@ -531,8 +539,8 @@ std::optional<SDL_Rect> SoftwareQuads::OpaqueRect(SDL_Renderer* renderer, const 
         if (!texture) {
             if (q.Color.a == 255)
                 opaque = q.To;
-        } else if (const Copy* copy = Acquire(renderer, texture, q); copy && copy->Solid && (copy->Stretched || texture->Native())) {
-            const SDL_Rect origin = copy->Stretched ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From;
+        } else if (const Copy* copy = Acquire(renderer, texture, q); copy && copy->Solid && (copy->IsStretched || texture->Native())) {
+            const SDL_Rect origin = copy->IsStretched ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From;
             opaque = { q.To.x + copy->Inner.x - origin.x, q.To.y + copy->Inner.y - origin.y, copy->Inner.w, copy->Inner.h };
         }
         if (int64_t(opaque.w) * opaque.h > int64_t(best.w) * best.h)
