@@ -3,6 +3,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +37,7 @@ const json* Find(const json& object, std::string_view key)
 bool HoldsAlready(const std::filesystem::path& file, const std::string& text)
 {
     std::error_code ec;
-    if (std::filesystem::file_size(file, ec) != text.size() || ec)
-        return false;
-    std::ifstream in(file, std::ios::binary);
-    std::string held(text.size(), '\0');
-    return in.read(held.data(), static_cast<std::streamsize>(held.size())) && held == text;
+    return std::filesystem::file_size(file, ec) == text.size() && !ec && engine::Resources::ReadText(file) == text;
 }
 
 std::string Number(double value)

@@ -224,12 +224,13 @@ RendererTexture SolidTexture(SDL_Renderer* renderer, SDL_Surface* pixels, const 
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
     if (!texture)
         return {};
-    std::vector<uint32_t> converted(static_cast<size_t>(area.w) * area.h);
+    // Every word is written by the conversion: nothing to zero first.
+    std::unique_ptr<uint32_t[]> converted(new uint32_t[static_cast<size_t>(area.w) * area.h]);
     SDL_LockSurface(pixels);
     const auto* first = static_cast<const uint8_t*>(pixels->pixels) + static_cast<size_t>(area.y) * pixels->pitch + static_cast<size_t>(area.x) * 4;
-    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, first, pixels->pitch, SDL_PIXELFORMAT_ARGB8888, converted.data(), area.w * 4);
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, first, pixels->pitch, SDL_PIXELFORMAT_ARGB8888, converted.get(), area.w * 4);
     SDL_UnlockSurface(pixels);
-    SDL_UpdateTexture(texture, nullptr, converted.data(), area.w * 4);
+    SDL_UpdateTexture(texture, nullptr, converted.get(), area.w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     return RendererTexture(texture);
 }
@@ -380,12 +381,21 @@ struct Pixels {
 // A same-size copy of `from` to `to`, cut to `reach` first: the renderer would cut it there pixel for
 // pixel anyway, but each call costs it as much as some hundred pixels, and most parts of a copy fall
 // outside a small damaged rect.
+// `from`'s part that lands within `reach` when drawn at `to` (`source`), and where it lands (`cut`);
+// false when nothing does.
+bool CutTo(const SDL_Rect& from, const SDL_Rect& to, const SDL_Rect& reach, SDL_Rect& source, SDL_Rect& cut)
+{
+    if (from.w <= 0 || from.h <= 0 || !SDL_IntersectRect(&to, &reach, &cut))
+        return false;
+    source = { from.x + cut.x - to.x, from.y + cut.y - to.y, cut.w, cut.h };
+    return true;
+}
+
 void Blit(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& from, const SDL_Rect& to, const SDL_Rect& reach, SDL_BlendMode mode)
 {
-    SDL_Rect cut;
-    if (from.w <= 0 || from.h <= 0 || !SDL_IntersectRect(&to, &reach, &cut))
+    SDL_Rect source, cut;
+    if (!CutTo(from, to, reach, source, cut))
         return;
-    const SDL_Rect source { from.x + cut.x - to.x, from.y + cut.y - to.y, cut.w, cut.h };
     SDL_SetTextureBlendMode(pixels, mode);
     SDL_RenderCopy(renderer, pixels, &source, &cut);
 }
@@ -394,15 +404,14 @@ void Blit(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& from, con
 // what the renderer still has queued.
 void BlendBlit(SDL_Renderer* renderer, const Pixels& pixels, const SDL_Rect& from, const SDL_Rect& to, const SDL_Rect& reach)
 {
-    SDL_Rect cut;
-    if (from.w <= 0 || from.h <= 0 || !SDL_IntersectRect(&to, &reach, &cut))
-        return;
     if (!pixels.Frame) {
         Blit(renderer, pixels.Texture, from, to, reach, SDL_BLENDMODE_BLEND);
         return;
     }
+    SDL_Rect source, cut;
+    if (!CutTo(from, to, reach, source, cut))
+        return;
     SDL_RenderFlush(renderer);
-    const SDL_Rect source { from.x + cut.x - to.x, from.y + cut.y - to.y, cut.w, cut.h };
     FrameBlend::Blend(pixels.Surface, source, pixels.Frame, { cut.x, cut.y });
 }
 

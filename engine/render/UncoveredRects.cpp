@@ -10,8 +10,16 @@ void UncoveredRects::Of(const SDL_Rect& area, std::span<const SDL_Rect> covers, 
     out.clear();
     if (area.w <= 0 || area.h <= 0)
         return;
-    std::vector<SDL_Rect> within;
-    std::vector<int> edges { area.y, area.y + area.h };
+    // Asked for every damaged rect of every frame: the scratch lists keep their storage between calls.
+    using Span = std::pair<int, int>; // [first, second)
+    thread_local std::vector<SDL_Rect> within;
+    thread_local std::vector<int> edges;
+    thread_local std::vector<Span> taken, spans, last;
+    thread_local std::vector<size_t> lastRects; // out's rects of the band above, one per span of `last`
+    within.clear();
+    last.clear();
+    lastRects.clear();
+    edges.assign({ area.y, area.y + area.h });
     for (const SDL_Rect& c : covers) {
         SDL_Rect r;
         if (!SDL_IntersectRect(&c, &area, &r))
@@ -23,9 +31,6 @@ void UncoveredRects::Of(const SDL_Rect& area, std::span<const SDL_Rect> covers, 
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
-    using Span = std::pair<int, int>; // [first, second)
-    std::vector<Span> taken, spans, last;
-    std::vector<size_t> lastRects; // out's rects of the band above, one per span of `last`
     for (size_t b = 0; b + 1 < edges.size(); ++b) {
         const int top = edges[b], bottom = edges[b + 1];
         taken.clear();
