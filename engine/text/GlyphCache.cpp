@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <list>
 #include <optional>
 #include <unordered_map>
@@ -118,6 +121,24 @@ std::vector<Span> SpansOf(int outputSize, int sourceSize, float step)
     return spans;
 }
 
+// Four floats worked on at once: a pixel's channels. Each lane does what a sum of its own would, in
+// the same order, so that the result is the same to the bit.
+using Float4 = float __attribute__((vector_size(16)));
+
+// An RGBA32 pixel's channels as floats.
+Float4 ChannelsOf(const Uint8* p)
+{
+#if defined(__SSE2__)
+    int32_t word;
+    std::memcpy(&word, p, sizeof word);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
+    return _mm_cvtepi32_ps(wide);
+#else
+    return Float4 { static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), static_cast<float>(p[3]) };
+#endif
+}
+
 // Area-averaging shrink with premultiplied alpha, so that colour emoji stay smooth and
 // transparent edges do not darken. The weights of a row and a column are worked out once.
 SurfacePtr Shrink(SDL_Surface* src, int width, int height)
@@ -127,33 +148,41 @@ SurfacePtr Shrink(SDL_Surface* src, int width, int height)
         return nullptr;
     const auto columns = SpansOf(width, src->w, static_cast<float>(src->w) / static_cast<float>(width));
     const auto rows = SpansOf(height, src->h, static_cast<float>(src->h) / static_cast<float>(height));
+    const auto* pixels = static_cast<const Uint8*>(src->pixels);
+    const size_t pitch = static_cast<size_t>(src->pitch);
     for (int dy = 0; dy < height; ++dy) {
-        const Span& rowSpan = rows[dy];
+        const float* rowWeights = rows[dy].Weights.data();
+        const size_t rowCount = rows[dy].Weights.size();
+        const Uint8* firstRow = pixels + static_cast<size_t>(rows[dy].First) * pitch;
         auto* out = static_cast<Uint8*>(dst->pixels) + dy * dst->pitch;
         for (int dx = 0; dx < width; ++dx) {
-            const Span& columnSpan = columns[dx];
-            float acc[4] = { 0, 0, 0, 0 }, total = 0;
-            for (size_t j = 0; j < rowSpan.Weights.size(); ++j) {
-                const auto* row = static_cast<const Uint8*>(src->pixels) + (rowSpan.First + static_cast<int>(j)) * src->pitch + columnSpan.First * 4;
-                const float wy = rowSpan.Weights[j];
-                for (size_t i = 0; i < columnSpan.Weights.size(); ++i) {
-                    float w = wy * columnSpan.Weights[i];
+            const float* columnWeights = columns[dx].Weights.data();
+            const size_t columnCount = columns[dx].Weights.size();
+            const Uint8* first = firstRow + static_cast<size_t>(columns[dx].First) * 4;
+            // The colour lanes gather colour times alpha (the last lane is not read); the alpha is
+            // gathered on its own.
+            Float4 colours = { 0, 0, 0, 0 };
+            float alpha = 0, total = 0;
+            for (size_t j = 0; j < rowCount; ++j) {
+                const Uint8* p = first + j * pitch;
+                const float wy = rowWeights[j];
+                for (size_t i = 0; i < columnCount; ++i, p += 4) {
+                    const float w = wy * columnWeights[i];
                     total += w;
-                    const Uint8* p = row + i * 4;
                     // A clear pixel adds nothing but its share of the area.
                     if (p[3] == 0)
                         continue;
-                    float a = p[3] * w;
-                    acc[0] += p[0] * a;
-                    acc[1] += p[1] * a;
-                    acc[2] += p[2] * a;
-                    acc[3] += a;
+                    const Float4 channels = ChannelsOf(p);
+                    const float a = channels[3] * w;
+                    colours += channels * a;
+                    alpha += a;
                 }
             }
             Uint8* q = out + dx * 4;
+            const Float4 average = alpha > 0 ? colours / alpha : Float4 { 0, 0, 0, 0 };
             for (int c = 0; c < 3; ++c)
-                q[c] = acc[3] > 0 ? static_cast<Uint8>(std::clamp(acc[c] / acc[3], 0.0f, 255.0f)) : 0;
-            q[3] = total > 0 ? static_cast<Uint8>(std::clamp(acc[3] / total + 0.5f, 0.0f, 255.0f)) : 0;
+                q[c] = static_cast<Uint8>(std::clamp(average[c], 0.0f, 255.0f));
+            q[3] = total > 0 ? static_cast<Uint8>(std::clamp(alpha / total + 0.5f, 0.0f, 255.0f)) : 0;
         }
     }
     return dst;
