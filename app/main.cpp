@@ -99,7 +99,7 @@ int main(int argc, char** argv)
 
     // The picture and sound libraries and what they link take a while to load; that happens while the
     // first scene is built, pictures first since the first frame needs them.
-    engine::ImageLibrary::LoadInBackground(engine::AudioSystem::LoadMixerInBackground);
+    engine::ImageLibrary::LoadInBackground(engine::AudioSystem::MixerLoadJob());
     engine::AppOptions appOptions;
     appOptions.DataDir = options.DataDir;
     appOptions.Seed = options.Seed;

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     if (argc < 2 || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return 1;
     // As the shell does.
-    engine::ImageLibrary::LoadInBackground(engine::AudioSystem::LoadMixerInBackground);
+    engine::ImageLibrary::LoadInBackground(engine::AudioSystem::MixerLoadJob());
     engine::AppOptions options;
     options.DataDir = argv[1];
     engine::App::Init(options);

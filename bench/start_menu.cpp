@@ -50,7 +50,7 @@ int main(int argc, char** argv)
         return 1;
     const bool isRoundTrip = argc > 2 && std::strcmp(argv[2], "round-trip") == 0;
     // As the shell does.
-    engine::ImageLibrary::LoadInBackground(engine::AudioSystem::LoadMixerInBackground);
+    engine::ImageLibrary::LoadInBackground(engine::AudioSystem::MixerLoadJob());
     engine::AppOptions options;
     options.DataDir = argv[1];
     engine::App::Init(options);

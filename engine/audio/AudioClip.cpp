@@ -5,6 +5,7 @@
 #include "engine/audio/MixerLibrary.h"
 
 #include <SDL.h>
+#include <utility>
 
 namespace engine {
 
@@ -115,27 +116,48 @@ const bool sRegistered = [] {
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, const std::string& path)
 {
     std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->SetPath(path);
+    if (AudioSystem::IsMixerComing()) {
+        clip->_pendingFile = file;
+        return clip;
+    }
+    return clip->Prepare(file) ? clip : nullptr;
+}
+
+bool AudioClip::Prepare(const std::filesystem::path& file) const
+{
     std::optional<double> length;
     if (!AudioSystem::EnsureOpen()) {
         length = LengthFromFile(file);
     } else if (IsLong(file)) {
         length = StreamLength(file);
-        clip->_streamFile = file;
+        _streamFile = file;
     } else {
-        clip->_chunk = Decode(file);
-        if (clip->_chunk)
-            length = ChunkLength(*clip->_chunk);
+        _chunk = Decode(file);
+        if (_chunk)
+            length = ChunkLength(*_chunk);
     }
     if (!length) {
-        Log::Error("[Audio] Load(): \"" + path + "\" is not a readable sound");
-        return nullptr;
+        Log::Error("[Audio] Load(): \"" + Path() + "\" is not a readable sound");
+        _streamFile.clear();
+        return false;
     }
-    clip->_length = *length;
-    return clip;
+    _length = *length;
+    return true;
+}
+
+const AudioClip& AudioClip::Decoded() const
+{
+    if (!_pendingFile.empty()) {
+        const auto file = std::exchange(_pendingFile, {});
+        Prepare(file);
+    }
+    return *this;
 }
 
 Mix_Chunk* AudioClip::Chunk() const
 {
+    Decoded();
     if (!_chunk && IsStreamed() && AudioSystem::HasDevice())
         _chunk = Decode(_streamFile);
     return _chunk.get();

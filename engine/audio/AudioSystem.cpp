@@ -2,7 +2,6 @@
 
 #include "engine/App.h"
 #include "engine/Log.h"
-#include "engine/MainThread.h"
 #include "engine/SdlHandles.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
@@ -11,6 +10,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -32,6 +32,9 @@ struct AudioState {
     bool IsStreamHeld { false };
     float StreamVolume { 1.0f }; // the holder's; the master volume does not reach the stream
 };
+
+// Set from the hand-over of the mixer's loading to a background thread until that load is done.
+std::atomic<bool> sIsMixerComing { false };
 
 AudioState& S()
 {
@@ -123,10 +126,16 @@ bool AudioSystem::EnsureOpen()
     return true;
 }
 
-void AudioSystem::LoadMixerInBackground()
+std::function<void()> AudioSystem::MixerLoadJob()
 {
-    BackgroundJobs::Run("AudioSystem_LoadMixer", [] { MixerLibrary::Get(); });
+    sIsMixerComing = true;
+    return [] {
+        MixerLibrary::Get();
+        sIsMixerComing = false;
+    };
 }
+
+bool AudioSystem::IsMixerComing() { return sIsMixerComing && S().Status == Device::Unopened; }
 
 bool AudioSystem::HasDevice() { return S().Status == Device::Open; }
 

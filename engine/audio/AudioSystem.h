@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -20,9 +21,12 @@ public:
 
     // Opens the device on the first call; false, after one log line, when there is none.
     static bool EnsureOpen();
-    // Loads the mixer library on a background thread, so that the device opened later need not wait
-    // for it; a use meanwhile waits for that load instead of starting its own.
-    static void LoadMixerInBackground();
+    // The mixer library's loading, for a background thread to run, so that the device opened later
+    // need not wait for it; a use meanwhile waits for that load instead of starting its own. From this
+    // call until the library is there, clips put off their decoding to their first use (AudioClip).
+    static std::function<void()> MixerLoadJob();
+    // Whether a clip loaded now should put off its decoding: the mixer is on its way and no device is open yet.
+    static bool IsMixerComing();
     static bool HasDevice();
     // Closes the device; the next use opens it again. Playing sources carry on silently.
     static void Close();

@@ -84,3 +84,37 @@ TEST_F(AudioClipTest, UnreadableFileGivesNullWithAnErrorLine)
     EXPECT_EQ(clip, nullptr);
     EXPECT_EQ(Logs.Count("[Audio] Load(): \"Sounds/broken\" is not a readable sound"), 1);
 }
+
+TEST_F(AudioClipTest, AClipLoadedWhileTheMixerLoadsElsewhereDecodesOnItsFirstUse)
+{
+    auto root = DataDir / "Resources";
+    std::filesystem::create_directories(root / "Sounds");
+    std::ofstream(root / "Sounds" / "broken.wav") << "RIFF but not really a wave file";
+    // As at start: no device open yet, and the mixer's loading handed to a background thread (here
+    // run by the test).
+    engine::AudioSystem::Close();
+    auto loadMixer = engine::AudioSystem::MixerLoadJob();
+    auto clip = Clip("sfx_select");
+    auto previous = engine::Resources::Root();
+    engine::Resources::SetRoot(root);
+    auto broken = Clip("broken");
+    engine::Resources::SetRoot(previous);
+    loadMixer();
+    ASSERT_NE(clip, nullptr);
+    ASSERT_NE(broken, nullptr);
+    const std::string unreadable = "[Audio] Load(): \"Sounds/broken\" is not a readable sound";
+    EXPECT_EQ(Logs.Count(unreadable), 0);
+
+    EXPECT_NE(clip->Chunk(), nullptr);
+    EXPECT_GT(clip->Length(), 0.05);
+    EXPECT_EQ(broken->Length(), 0.0);
+    EXPECT_FALSE(broken->IsStreamed());
+    EXPECT_EQ(broken->Chunk(), nullptr);
+    EXPECT_EQ(Logs.Count(unreadable), 1);
+    auto* source = MakeSource("sfx_select");
+    source->SetClip(broken);
+    source->Play();
+    Step();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(Logs.Count(unreadable), 1);
+}
