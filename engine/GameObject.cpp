@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace engine {
 
@@ -89,7 +90,15 @@ void GameObject::SetActive(bool active)
 
 Transform* GameObject::GetTransform() const { return static_cast<Transform*>(_components.front().get()); }
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(_components.front().get()); }
+RectTransform* GameObject::GetRectTransform() const
+{
+    // Asked of every object on screen many times a frame, up the parents for each rect: the exact type
+    // is matched first, which costs far less than the cast's walk of the class tree.
+    Component* transform = _components.front().get();
+    if (typeid(*transform) == typeid(RectTransform))
+        return static_cast<RectTransform*>(transform);
+    return dynamic_cast<RectTransform*>(transform);
+}
 
 GameObject* GameObject::Child(int index) const
 {

@@ -1,5 +1,6 @@
 #include "engine/render/DamageRegion.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -16,11 +17,13 @@ constexpr double MAX_SHARE = 0.6;
 
 int64_t Area(const SDL_Rect& r) { return int64_t(r.w) * r.h; }
 
+// Of two non-empty rects, as every rect kept here is. Asked of every kept rect for each one added,
+// hundreds of times a frame while a whole board moves: kept inline, where the library's call is not.
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b)
 {
-    SDL_Rect u;
-    SDL_UnionRect(&a, &b, &u);
-    return u;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return { x0, y0, x1 - x0, y1 - y0 };
 }
 
 // Pixels one rect would draw beyond the two it replaces, less the walk it saves.

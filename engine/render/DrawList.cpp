@@ -8,8 +8,6 @@
 namespace engine {
 
 namespace {
-bool SameClip(const Clip& a, const Clip& b) { return a.has_value() == b.has_value() && (!a || SDL_RectEquals(&*a, &*b)); }
-
 bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b)
 {
     return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b

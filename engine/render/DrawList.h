@@ -16,6 +16,8 @@ class Display;
 
 using Clip = std::optional<SDL_Rect>;
 
+inline bool SameClip(const Clip& a, const Clip& b) { return a.has_value() == b.has_value() && (!a || SDL_RectEquals(&*a, &*b)); }
+
 // One step of a frame. Graphics are recorded first and drawn afterwards, so that only what differs
 // from the last frame drawn need be drawn again.
 struct DrawOp {

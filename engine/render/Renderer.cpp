@@ -101,7 +101,7 @@ bool IsEmpty(const Clip& c) { return c && (c->w <= 0 || c->h <= 0); }
 void ApplyClip(const Clip& clip)
 {
     auto& s = S();
-    if (s.ClipKnown && s.Applied.has_value() == clip.has_value() && (!clip || SDL_RectEquals(&*s.Applied, &*clip)))
+    if (s.ClipKnown && SameClip(s.Applied, clip))
         return;
     SDL_RenderSetClipRect(s.Target, clip ? &*clip : nullptr);
     s.Applied = clip;
@@ -328,7 +328,10 @@ private:
     // of those steps (the list's end when there is none).
     size_t CoversAfter(size_t first, const SDL_Rect& area);
     const SDL_Rect& OpaqueOf(size_t step);
-    void DrawMesh(const DrawOp& op, const Clip& clip);
+    // `base`, when given, is the step drawn just before this one under the same clip.
+    void DrawMesh(const DrawOp& op, const Clip& clip, const DrawOp* base = nullptr);
+    // The step drawn just before step `i` under the same clip, in an area drawn from step `first`.
+    const DrawOp* BaseOf(size_t i, size_t first) const;
     void OpenLayer(const DrawOp& op);
     void CloseLayer(const DrawOp& op);
 
@@ -456,19 +459,36 @@ void ListDrawer::DrawArea(const SDL_Rect& area, bool clear)
     for (size_t i = first; i < covered; ++i)
         for (const SDL_Rect& piece : _pieces)
             if (const DrawOp& op = _list.Ops[i]; Overlap(op.Bounds, piece))
-                DrawMesh(op, Intersect(op.Clipping, piece));
+                DrawMesh(op, Intersect(op.Clipping, piece), BaseOf(i, first));
+    // Where the covers lie, what these write is drawn over again: only in the pieces does it matter
+    // what they were drawn onto, and there every step before them was drawn.
     for (size_t i = covered; i < _list.Ops.size(); ++i)
         if (const DrawOp& op = _list.Ops[i]; Overlap(op.Bounds, area))
-            DrawMesh(op, Intersect(op.Clipping, area));
+            DrawMesh(op, Intersect(op.Clipping, area), BaseOf(i, first));
 }
 
-void ListDrawer::DrawMesh(const DrawOp& op, const Clip& clip)
+const DrawOp* ListDrawer::BaseOf(size_t i, size_t first) const
+{
+    if (i <= first)
+        return nullptr;
+    const DrawOp& before = _list.Ops[i - 1];
+    return before.What == DrawOp::Kind::Mesh && SameClip(before.Clipping, _list.Ops[i].Clipping) ? &before : nullptr;
+}
+
+void ListDrawer::DrawMesh(const DrawOp& op, const Clip& clip, const DrawOp* base)
 {
     auto& s = S();
     const DrawList& list = _list;
     ApplyClip(clip);
-    std::span<const SDL_Vertex> vertices(list.Vertices.data() + op.FirstVertex, op.VertexCount);
-    std::span<const int> indices(list.Indices.data() + op.FirstIndex, op.IndexCount);
+    auto mesh = [&](const DrawOp& step) {
+        return SoftwareQuads::Mesh { step.Source, std::span(list.Vertices.data() + step.FirstVertex, step.VertexCount),
+            std::span(list.Indices.data() + step.FirstIndex, step.IndexCount) };
+    };
+    const SoftwareQuads::Mesh drawn = mesh(op);
+    std::span<const SDL_Vertex> vertices = drawn.Vertices;
+    std::span<const int> indices = drawn.Indices;
+    if (s.Software && base && SoftwareQuads::TryDrawOnto(s.Target, mesh(*base), drawn, s.DrawCalls))
+        return;
     if (s.Software && SoftwareQuads::TryDraw(s.Target, op.Source, vertices, indices, s.DrawCalls))
         return;
     SDL_Texture* native = op.Source ? op.Source->Native() : nullptr;

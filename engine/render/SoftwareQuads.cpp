@@ -50,11 +50,39 @@ struct Copy {
     bool IsStretched { false }; // its own pixels, in Stretched or Pixels, not the source's
 };
 
+// A picture blended onto the opaque inside of the one drawn just under it (a piece's face on its tile),
+// kept as the opaque pixels the two make together: drawn again, it is one copy instead of a blend.
+struct PairKey {
+    Key Under, Over;
+    int Dx, Dy; // where the upper copy's pixels fall in the lower one's
+    bool operator<(const PairKey& o) const
+    {
+        if (Under < o.Under || o.Under < Under)
+            return Under < o.Under;
+        if (Over < o.Over || o.Over < Over)
+            return Over < o.Over;
+        return std::tie(Dx, Dy) < std::tie(o.Dx, o.Dy);
+    }
+};
+
+struct Composite {
+    std::weak_ptr<Texture> Under, Over;
+    RendererTexture Pixels; // the upper copy's visible box, in the frame's layout
+    uint64_t LastUsed { 0 };
+    size_t Bytes { 0 };
+};
+
+// Pairs come and go with the pieces on screen; past this the least recently drawn are made again.
+constexpr size_t MAX_COMPOSITE_BYTES = size_t(4) << 20;
+
 struct State {
     std::map<Key, Copy> Copies;
     std::set<Key> SeenOnce;
     size_t Bytes { 0 };
     uint64_t Frame { 0 };
+    std::map<PairKey, Composite> Composites;
+    std::set<PairKey> PairsSeenOnce;
+    size_t CompositeBytes { 0 };
 };
 
 State& S()
@@ -504,7 +532,113 @@ const std::vector<Quad>* QuadsOf(SDL_Renderer* renderer, const std::shared_ptr<T
     }
     return &quads;
 }
+
+// The one quad a mesh is made of, with its copy, when it is a textured picture whose pixels are blended here.
+struct Placed {
+    Quad Q;
+    Copy* Of { nullptr };
+    SDL_Surface* Pixels { nullptr }; // what the copy's rects index
+    SDL_Point Origin { 0, 0 }; // the pixel of `Pixels` drawn at Q.To's corner
+};
+
+std::optional<Placed> PlaceSingle(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices,
+    std::span<const int> indices, SDL_Surface* frame)
+{
+    if (!texture || !frame)
+        return std::nullopt;
+    const std::vector<Quad>* quads = QuadsOf(renderer, texture, vertices, indices);
+    if (!quads || quads->size() != 1)
+        return std::nullopt;
+    Placed p { quads->front() };
+    p.Of = Acquire(renderer, texture, p.Q);
+    if (!p.Of)
+        return std::nullopt;
+    p.Pixels = p.Of->IsStretched ? p.Of->Stretched.get() : texture->Surface();
+    if (!FrameBlend::Fits(p.Pixels, frame))
+        return std::nullopt;
+    if (!p.Of->IsStretched)
+        p.Origin = { p.Q.From.x, p.Q.From.y };
+    return p;
+}
+
+SDL_Rect OnScreen(const Placed& p, const SDL_Rect& r) { return { p.Q.To.x + r.x - p.Origin.x, p.Q.To.y + r.y - p.Origin.y, r.w, r.h }; }
+
+// The upper copy's visible box blended onto the lower one's opaque pixels there, exactly as the frame
+// would be blended: the lower inside as its copy writes it, then the upper blended row by row.
+RendererTexture MakeComposite(SDL_Renderer* renderer, const Placed& under, const Placed& over, const SDL_Rect& box)
+{
+    const SDL_Rect& v = over.Of->Visible;
+    const SDL_Rect below { under.Origin.x + box.x - under.Q.To.x, under.Origin.y + box.y - under.Q.To.y, v.w, v.h };
+    std::unique_ptr<uint32_t[]> pixels(new uint32_t[static_cast<size_t>(v.w) * v.h]);
+    SDL_LockSurface(under.Pixels);
+    const auto* first = static_cast<const uint8_t*>(under.Pixels->pixels) + static_cast<size_t>(below.y) * under.Pixels->pitch + static_cast<size_t>(below.x) * 4;
+    SDL_ConvertPixels(v.w, v.h, SDL_PIXELFORMAT_RGBA32, first, under.Pixels->pitch, SDL_PIXELFORMAT_ARGB8888, pixels.get(), v.w * 4);
+    SDL_UnlockSurface(under.Pixels);
+    SDL_LockSurface(over.Pixels);
+    for (int y = 0; y < v.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(over.Pixels->pixels) + static_cast<size_t>(v.y + y) * over.Pixels->pitch) + v.x;
+        FrameBlend::BlendRow(row, pixels.get() + static_cast<size_t>(y) * v.w, v.w);
+    }
+    SDL_UnlockSurface(over.Pixels);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, v.w, v.h);
+    if (!texture)
+        return {};
+    SDL_UpdateTexture(texture, nullptr, pixels.get(), v.w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return RendererTexture(texture);
+}
+
+// The kept composite for `key`, made once its pair has been asked for in a second frame; null when
+// the pair is new or cannot be made.
+Composite* AcquireComposite(SDL_Renderer* renderer, const PairKey& key, const Placed& under, const Placed& over, const SDL_Rect& box,
+    const std::shared_ptr<Texture>& underTexture, const std::shared_ptr<Texture>& overTexture)
+{
+    auto& s = S();
+    if (auto it = s.Composites.find(key); it != s.Composites.end()) {
+        if (it->second.Under.lock() == underTexture && it->second.Over.lock() == overTexture) {
+            it->second.LastUsed = s.Frame;
+            return &it->second;
+        }
+        s.CompositeBytes -= it->second.Bytes;
+        s.Composites.erase(it);
+    }
+    if (s.PairsSeenOnce.erase(key) == 0) {
+        if (s.PairsSeenOnce.size() >= MAX_SEEN_ONCE)
+            s.PairsSeenOnce.clear();
+        s.PairsSeenOnce.insert(key);
+        return nullptr;
+    }
+    RendererTexture pixels = MakeComposite(renderer, under, over, box);
+    if (!pixels)
+        return nullptr;
+    const size_t bytes = static_cast<size_t>(box.w) * box.h * 4;
+    s.CompositeBytes += bytes;
+    return &(s.Composites[key] = Composite { underTexture, overTexture, std::move(pixels), s.Frame, bytes });
+}
 } // namespace
+
+bool SoftwareQuads::TryDrawOnto(SDL_Renderer* renderer, const Mesh& under, const Mesh& over, int& drawCalls)
+{
+    SDL_Surface* frame = BlendTarget(renderer);
+    std::optional<Placed> below = PlaceSingle(renderer, under.Source, under.Vertices, under.Indices, frame);
+    if (!below || !below->Of->Solid)
+        return false;
+    std::optional<Placed> above = PlaceSingle(renderer, over.Source, over.Vertices, over.Indices, frame);
+    if (!above || above->Of->Visible.w <= 0)
+        return false;
+    const SDL_Rect box = OnScreen(*above, above->Of->Visible);
+    const SDL_Rect inside = OnScreen(*below, below->Of->Inner);
+    SDL_Rect within;
+    if (!SDL_IntersectRect(&inside, &box, &within) || !SDL_RectEquals(&within, &box))
+        return false;
+    const PairKey key { KeyOf(under.Source, below->Q), KeyOf(over.Source, above->Q), box.x - inside.x, box.y - inside.y };
+    Composite* composite = AcquireComposite(renderer, key, *below, *above, box, under.Source, over.Source);
+    if (!composite)
+        return false;
+    ++drawCalls;
+    Blit(renderer, composite->Pixels.Get(), { 0, 0, box.w, box.h }, box, Reach(renderer), SDL_BLENDMODE_NONE);
+    return true;
+}
 
 bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices,
     std::span<const int> indices, int& drawCalls)
@@ -585,6 +719,22 @@ void SoftwareQuads::EndFrame()
             Drop(it);
         it = next;
     }
+    for (auto it = s.Composites.begin(); it != s.Composites.end();) {
+        const Composite& c = it->second;
+        auto under = c.Under.lock(), over = c.Over.lock();
+        bool orphaned = !under || !over || under->Version() != it->first.Under.Version || over->Version() != it->first.Over.Version;
+        if (!orphaned && s.Frame - c.LastUsed <= MAX_IDLE_FRAMES) {
+            ++it;
+            continue;
+        }
+        s.CompositeBytes -= c.Bytes;
+        it = s.Composites.erase(it);
+    }
+    while (s.CompositeBytes > MAX_COMPOSITE_BYTES) {
+        auto oldest = std::min_element(s.Composites.begin(), s.Composites.end(), [](auto& a, auto& b) { return a.second.LastUsed < b.second.LastUsed; });
+        s.CompositeBytes -= oldest->second.Bytes;
+        s.Composites.erase(oldest);
+    }
     while (s.Bytes > MAX_CACHED_BYTES && !s.Copies.empty()) {
         auto oldest = std::min_element(s.Copies.begin(), s.Copies.end(), [](auto& a, auto& b) { return a.second.LastUsed < b.second.LastUsed; });
         Drop(oldest);
@@ -597,11 +747,16 @@ void SoftwareQuads::Reset()
     s.Copies.clear();
     s.SeenOnce.clear();
     s.Bytes = 0;
+    s.Composites.clear();
+    s.PairsSeenOnce.clear();
+    s.CompositeBytes = 0;
 }
 
 size_t SoftwareQuads::CachedCount()
 {
     return static_cast<size_t>(std::count_if(S().Copies.begin(), S().Copies.end(), [](auto& entry) { return entry.first.Source != nullptr; }));
 }
+
+size_t SoftwareQuads::CompositeCount() { return S().Composites.size(); }
 
 } // namespace engine

@@ -24,6 +24,17 @@ public:
     // some triangle is not part of an aligned quad.
     static bool TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture, std::span<const SDL_Vertex> vertices,
         std::span<const int> indices, int& drawCalls);
+    // A mesh and the texture it is drawn with.
+    struct Mesh {
+        const std::shared_ptr<Texture>& Source;
+        std::span<const SDL_Vertex> Vertices;
+        std::span<const int> Indices;
+    };
+    // Draws `over`, blended onto `under` drawn just before it with the same clip and nothing between,
+    // as one copy of the two pictures' pixels blended once before, and returns true; false without
+    // drawing unless both are single pictures blended here and what of `over` shows lies within the
+    // opaque inside of `under` (a face on its tile), or while the pair is new.
+    static bool TryDrawOnto(SDL_Renderer* renderer, const Mesh& under, const Mesh& over, int& drawCalls);
     // The largest rect (SDL pixels) in which drawing the mesh writes only fully opaque pixels, so that
     // nothing drawn before it shows there; none when it has no such part or is not drawn here. Makes the
     // copies it would draw, as drawing it would.
@@ -43,6 +54,8 @@ public:
     static void Reset();
     // Copies of textures held (the rows kept for solid fills not counted).
     static size_t CachedCount();
+    // Pairs of pictures held blended together.
+    static size_t CompositeCount();
 };
 
 } // namespace engine

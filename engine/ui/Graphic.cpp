@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MeshEffect.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material)
 Canvas* Graphic::GetCanvas() const
 {
     for (auto* go = GetGameObject(); go; go = go->Parent())
-        if (auto* c = go->GetComponent<Canvas>(); c && c->IsActiveAndEnabled())
+        if (auto* c = UiRoles::FirstCanvas(*go); c && c->IsActiveAndEnabled())
             return c;
     return nullptr;
 }

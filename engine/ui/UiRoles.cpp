@@ -69,4 +69,12 @@ UiRoles::Parts UiRoles::Of(const GameObject& go, std::vector<Graphic*>& graphics
     return parts;
 }
 
+Canvas* UiRoles::FirstCanvas(const GameObject& go)
+{
+    for (auto& c : go.Components())
+        if (Is(*c, CANVAS))
+            return static_cast<Canvas*>(c.get());
+    return nullptr;
+}
+
 } // namespace engine

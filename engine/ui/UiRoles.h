@@ -34,6 +34,8 @@ public:
     };
     // Also replaces `graphics` with the object's enabled graphics, in component order.
     static Parts Of(const GameObject& go, std::vector<Graphic*>& graphics);
+    // The object's first canvas component, as GetComponent<Canvas>() finds it; null when it has none.
+    static Canvas* FirstCanvas(const GameObject& go);
 };
 
 } // namespace engine

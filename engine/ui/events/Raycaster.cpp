@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -25,9 +26,10 @@ bool PassesFilters(const Graphic& graphic, const glm::vec2& screenPoint)
     return true;
 }
 
+// Most graphics under a standing pointer miss it: the rect is tested before the groups above are walked.
 bool Hits(const Graphic& graphic, const glm::vec2& screenPoint)
 {
-    return graphic.RaycastTarget() && CanvasGroup::EffectiveBlocksRaycasts(graphic.GetGameObject()) && graphic.Raycast(screenPoint)
+    return graphic.RaycastTarget() && graphic.Raycast(screenPoint) && CanvasGroup::EffectiveBlocksRaycasts(graphic.GetGameObject())
         && PassesFilters(graphic, screenPoint);
 }
 } // namespace
@@ -67,7 +69,7 @@ std::optional<glm::vec2> Raycaster::ScreenToLocal(const RectTransform& rect, con
 {
     Canvas* canvas = nullptr;
     for (auto* go = rect.GetGameObject(); go && !canvas; go = go->Parent())
-        if (auto* c = go->GetComponent<Canvas>(); c && c->IsActiveAndEnabled())
+        if (auto* c = UiRoles::FirstCanvas(*go); c && c->IsActiveAndEnabled())
             canvas = c;
     if (!canvas)
         return std::nullopt;

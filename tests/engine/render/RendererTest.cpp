@@ -692,3 +692,71 @@ TEST_F(RendererTest, TurnedQuadsDrawnByTheirVisiblePartsMatchOneDrawnWhole)
         }) == expected);
     }
 }
+
+namespace {
+// Transparent margins, a soft rim and an opaque inside, every texel a different colour: a tile.
+std::shared_ptr<Texture> Tile()
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            int edge = std::min({ x, y, 31 - x, 31 - y });
+            p[0] = static_cast<uint8_t>(x * 8);
+            p[1] = static_cast<uint8_t>(y * 8);
+            p[2] = static_cast<uint8_t>((x * y) & 255);
+            p[3] = static_cast<uint8_t>(edge < 2 ? 0 : edge < 4 ? edge * 60 : 255);
+        }
+    return Texture::FromSurface(s);
+}
+} // namespace
+
+// A picture blended onto the opaque inside of the one drawn just before it (a face on its tile) is
+// drawn, once the pair shows in a second frame, as one copy of the two blended together. The pixels
+// must be those of blending it onto the frame, and stay so where only part of it is drawn again.
+TEST_F(RendererTest, APictureOnTheOpaqueInsideOfAnotherDrawnAsOneCopyMatchesItBlended)
+{
+    struct Case {
+        const char* Name;
+        glm::vec2 Place, Size;
+        Color Tint;
+        bool Kept;
+    };
+    const Case cases[] = {
+        { "stretched, well inside", { 31.3f, 19.6f }, { 21, 19 }, Color(1.0f), true },
+        { "at its own size", { 30, 20 }, { 16, 16 }, Color(1.0f), true },
+        { "tinted and faded", { 29.6f, 21.2f }, { 24, 22 }, Color(0.8f, 0.5f, 1.0f, 0.7f), true },
+        { "reaching over the tile's rim", { 22.5f, 14.5f }, { 30, 30 }, Color(1.0f), false },
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* canvas = MakeCanvas();
+        MakeGraphic<RawImage>(canvas, { 0, 0 }, { WIDTH, HEIGHT })->SetTexture(Gradient());
+        MakeGraphic<RawImage>(canvas, { 20.4f, 10.7f }, { 48, 44 })->SetTexture(Tile());
+        MakeGraphic<RawImage>(canvas, c.Place, c.Size, c.Tint)->SetTexture(Gradient());
+        Step();
+        SurfacePtr blended = Screenshot(*Screen, DataDir / "blended.png");
+        Renderer::RedrawNextFrame();
+        Step();
+        EXPECT_EQ(SoftwareQuads::CompositeCount(), c.Kept ? 1u : 0u);
+        SurfacePtr copied = Screenshot(*Screen, DataDir / "copied.png");
+        ASSERT_TRUE(blended && copied);
+        EXPECT_TRUE(SamePixels(*blended, *copied));
+
+        auto* spark = MakeGraphic(canvas, { c.Place.x + 3.5f, c.Place.y + 2.5f }, { 5, 4 }, Color(1, 1, 0, 0.5f));
+        Step();
+        spark->GetRectTransform()->SetAnchoredPosition({ c.Place.x + 4.5f, c.Place.y + 3.5f });
+        Step();
+        EXPECT_TRUE(Renderer::LastFramePartial());
+        SurfacePtr partial = Screenshot(*Screen, DataDir / "partial.png");
+        Renderer::RedrawNextFrame();
+        Step();
+        SurfacePtr whole = Screenshot(*Screen, DataDir / "whole.png");
+        ASSERT_TRUE(partial && whole);
+        EXPECT_TRUE(SamePixels(*partial, *whole));
+
+        DestroyImmediate(canvas->GetGameObject());
+        SoftwareQuads::Reset();
+        Step();
+    }
+}
