@@ -515,7 +515,9 @@ const std::vector<Quad>* QuadsOf(SDL_Renderer* renderer, const std::shared_ptr<T
     int tw = texture ? texture->Width() : 1, th = texture ? texture->Height() : 1;
     int screenW = 0, screenH = 0;
     SDL_GetRendererOutputSize(renderer, &screenW, &screenH);
-    thread_local std::vector<Quad> quads;
+    // Main-thread scratch. Not thread_local: the first use of one with a destructor registers it under the
+    // loader's lock, and so waits for any library still being loaded in the background.
+    static std::vector<Quad> quads;
     quads.clear();
     for (size_t i = 0; i < indices.size(); i += 6) {
         if (!IsQuadPattern(indices, i) || indices[i] < 0 || static_cast<size_t>(indices[i]) + 4 > vertices.size())

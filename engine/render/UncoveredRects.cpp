@@ -12,10 +12,12 @@ void UncoveredRects::Of(const SDL_Rect& area, std::span<const SDL_Rect> covers, 
         return;
     // Asked for every damaged rect of every frame: the scratch lists keep their storage between calls.
     using Span = std::pair<int, int>; // [first, second)
-    thread_local std::vector<SDL_Rect> within;
-    thread_local std::vector<int> edges;
-    thread_local std::vector<Span> taken, spans, last;
-    thread_local std::vector<size_t> lastRects; // out's rects of the band above, one per span of `last`
+    // Main-thread scratch. Not thread_local: the first use of one with a destructor registers it under the
+    // loader's lock, and so waits for any library still being loaded in the background.
+    static std::vector<SDL_Rect> within;
+    static std::vector<int> edges;
+    static std::vector<Span> taken, spans, last;
+    static std::vector<size_t> lastRects; // out's rects of the band above, one per span of `last`
     within.clear();
     last.clear();
     lastRects.clear();

@@ -35,8 +35,10 @@ uint8_t UiRoles::Of(const Component& component)
         const std::type_info* Type { nullptr };
         uint8_t Roles { 0 };
     };
-    thread_local std::array<Recent, 64> recent {};
-    thread_local std::unordered_map<const std::type_info*, uint8_t> known;
+    // Main-thread scratch. Not thread_local: the first use of one with a destructor registers it under the
+    // loader's lock, and so waits for any library still being loaded in the background.
+    static std::array<Recent, 64> recent {};
+    static std::unordered_map<const std::type_info*, uint8_t> known;
     const std::type_info* type = &typeid(component);
     Recent& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % recent.size()];
     if (slot.Type == type)

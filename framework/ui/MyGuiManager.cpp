@@ -320,12 +320,15 @@ void MyGuiManager::_UpdateEngineScene()
     case EEngineSceneState::Unloading:
         if (mEngineSceneUnloadUnusedAsset && !mEngineSceneUnloadUnusedAsset->IsDone())
             return;
-        // What the release freed goes back to the system off the main thread.
-        engine::BackgroundJobs::Run("MyGuiManager_CollectGC", [] { malloc_trim(0); });
+        // What the release freed goes back to the system off the main thread. The first engine scene
+        // follows nothing: a thread started then would only wait on libraries still loading at start.
+        if (mHasLoadedEngineScene)
+            engine::BackgroundJobs::Run("MyGuiManager_CollectGC", [] { malloc_trim(0); });
         mCurrentEngineScene = record = mNextEngineScene;
         record->SetState(EEngineSceneState::Load);
         [[fallthrough]];
     case EEngineSceneState::Load:
+        mHasLoadedEngineScene = true;
         if (_HasCoreBundle())
             MyAssetBundleManager::Load(mCoreAssetBundleConfig->URL, mCoreAssetBundleConfig->Version, nullptr,
                 MyAssetBundleManager::ECacheMode::UnremovableCache);

@@ -242,6 +242,7 @@ private:
     MyGuiRunningMessage* mCurrentRunningMessage { nullptr };
     std::map<MyGuiRunningMessage::EType, int> mDictRunningMessageMaxQueue;
     std::shared_ptr<engine::AsyncOperation> mEngineSceneUnloadUnusedAsset;
+    bool mHasLoadedEngineScene { false };
     std::shared_ptr<engine::AsyncOperation> mEngineSceneLoad;
     Action mOnScenePreEnterCallback;
     Action mOnScenePostEnterCallback;
