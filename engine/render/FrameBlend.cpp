@@ -10,13 +10,13 @@ namespace {
 constexpr bool WORDS_ARE_ABGR = SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888;
 constexpr int RUN = 16;
 
+// An RGBA32 word in the frame's layout: red and blue change places.
+inline uint32_t Swapped(uint32_t s) { return (s & 0xff00ff00u) | ((s & 0xffu) << 16) | ((s >> 16) & 0xffu); }
+
 // The software blitter's rounding, kept bit for bit: colour moves towards the source by
 // (source - frame) * alpha / 256 rounded down, that is (source * alpha + frame * (256 - alpha)) / 256,
 // the frame's alpha keeps (255 - alpha) / 256 of itself, and alpha 0 and 255 leave the frame or write
 // the source as they are. Every product and sum fits 16 bits, which vectorises best.
-// An RGBA32 word in the frame's layout: red and blue change places.
-inline uint32_t Swapped(uint32_t s) { return (s & 0xff00ff00u) | ((s & 0xffu) << 16) | ((s >> 16) & 0xffu); }
-
 inline uint32_t Mix(uint32_t source, uint32_t frame, uint32_t a)
 {
     return static_cast<uint16_t>(static_cast<uint16_t>(source * a) + static_cast<uint16_t>(frame * (256 - a))) >> 8;

@@ -328,6 +328,7 @@ private:
     // of those steps (the list's end when there is none).
     size_t CoversAfter(size_t first, const SDL_Rect& area);
     const SDL_Rect& OpaqueOf(size_t step);
+    SoftwareQuads::Mesh MeshOf(const DrawOp& step) const;
     // `base`, when given, is the step drawn just before this one under the same clip.
     void DrawMesh(const DrawOp& op, const Clip& clip, const DrawOp* base = nullptr);
     // The step drawn just before step `i` under the same clip, in an area drawn from step `first`.
@@ -366,12 +367,17 @@ const SDL_Rect& ListDrawer::OpaqueOf(size_t step)
     if (known)
         return *known;
     const DrawOp& op = _list.Ops[step];
+    const SoftwareQuads::Mesh mesh = MeshOf(op);
     SDL_Rect opaque { 0, 0, 0, 0 };
-    if (auto found = SoftwareQuads::OpaqueRect(S().Target, op.Source, std::span(_list.Vertices.data() + op.FirstVertex, op.VertexCount),
-            std::span(_list.Indices.data() + op.FirstIndex, op.IndexCount))) {
+    if (auto found = SoftwareQuads::OpaqueRect(S().Target, mesh.Source, mesh.Vertices, mesh.Indices))
         opaque = *Intersect(op.Clipping, *found);
-    }
     return *(known = opaque);
+}
+
+SoftwareQuads::Mesh ListDrawer::MeshOf(const DrawOp& step) const
+{
+    return { step.Source, std::span(_list.Vertices.data() + step.FirstVertex, step.VertexCount),
+        std::span(_list.Indices.data() + step.FirstIndex, step.IndexCount) };
 }
 
 std::optional<size_t> ListDrawer::CoverOf(const SDL_Rect& area)
@@ -478,16 +484,11 @@ const DrawOp* ListDrawer::BaseOf(size_t i, size_t first) const
 void ListDrawer::DrawMesh(const DrawOp& op, const Clip& clip, const DrawOp* base)
 {
     auto& s = S();
-    const DrawList& list = _list;
     ApplyClip(clip);
-    auto mesh = [&](const DrawOp& step) {
-        return SoftwareQuads::Mesh { step.Source, std::span(list.Vertices.data() + step.FirstVertex, step.VertexCount),
-            std::span(list.Indices.data() + step.FirstIndex, step.IndexCount) };
-    };
-    const SoftwareQuads::Mesh drawn = mesh(op);
-    std::span<const SDL_Vertex> vertices = drawn.Vertices;
-    std::span<const int> indices = drawn.Indices;
-    if (s.Software && base && SoftwareQuads::TryDrawOnto(s.Target, mesh(*base), drawn, s.DrawCalls))
+    const SoftwareQuads::Mesh drawn = MeshOf(op);
+    const std::span<const SDL_Vertex> vertices = drawn.Vertices;
+    const std::span<const int> indices = drawn.Indices;
+    if (s.Software && base && SoftwareQuads::TryDrawOnto(s.Target, MeshOf(*base), drawn, s.DrawCalls))
         return;
     if (s.Software && SoftwareQuads::TryDraw(s.Target, op.Source, vertices, indices, s.DrawCalls))
         return;

@@ -55,14 +55,7 @@ struct Copy {
 struct PairKey {
     Key Under, Over;
     int Dx, Dy; // where the upper copy's pixels fall in the lower one's
-    bool operator<(const PairKey& o) const
-    {
-        if (Under < o.Under || o.Under < Under)
-            return Under < o.Under;
-        if (Over < o.Over || o.Over < Over)
-            return Over < o.Over;
-        return std::tie(Dx, Dy) < std::tie(o.Dx, o.Dy);
-    }
+    bool operator<(const PairKey& o) const { return std::tie(Under, Over, Dx, Dy) < std::tie(o.Under, o.Over, o.Dx, o.Dy); }
 };
 
 struct Composite {
@@ -246,21 +239,33 @@ SDL_Rect OpaqueInside(const AlphaView& alpha, const SDL_Rect& visible)
     return inner;
 }
 
-// `area` of an RGBA32 surface as a texture in the frame's layout.
-RendererTexture SolidTexture(SDL_Renderer* renderer, SDL_Surface* pixels, const SDL_Rect& area)
+// `area` of an RGBA32 surface in the frame's layout, packed.
+std::unique_ptr<uint32_t[]> InFrameLayout(SDL_Surface* pixels, const SDL_Rect& area)
 {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
-    if (!texture)
-        return {};
     // Every word is written by the conversion: nothing to zero first.
     std::unique_ptr<uint32_t[]> converted(new uint32_t[static_cast<size_t>(area.w) * area.h]);
     SDL_LockSurface(pixels);
     const auto* first = static_cast<const uint8_t*>(pixels->pixels) + static_cast<size_t>(area.y) * pixels->pitch + static_cast<size_t>(area.x) * 4;
     SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, first, pixels->pitch, SDL_PIXELFORMAT_ARGB8888, converted.get(), area.w * 4);
     SDL_UnlockSurface(pixels);
-    SDL_UpdateTexture(texture, nullptr, converted.get(), area.w * 4);
+    return converted;
+}
+
+// Packed pixels in the frame's layout as a texture copied without blending.
+RendererTexture OpaqueTexture(SDL_Renderer* renderer, const uint32_t* pixels, int width, int height)
+{
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture)
+        return {};
+    SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     return RendererTexture(texture);
+}
+
+// `area` of an RGBA32 surface as a texture in the frame's layout.
+RendererTexture SolidTexture(SDL_Renderer* renderer, SDL_Surface* pixels, const SDL_Rect& area)
+{
+    return OpaqueTexture(renderer, InFrameLayout(pixels, area).get(), area.w, area.h);
 }
 
 // Finds what of `area` of `pixels` is visible and opaque, and makes the opaque part's fast texture.
@@ -368,6 +373,10 @@ const Copy* AcquireFill(SDL_Renderer* renderer, SDL_Color color, int width)
     copy.Bytes = rows.size() * 4;
     return Store(key, std::move(copy));
 }
+
+// The rect of the copy's pixels that is drawn at the quad's place: its own stretched pixels, or the
+// source's region.
+SDL_Rect OriginOf(const Copy& copy, const Quad& q) { return copy.IsStretched ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From; }
 
 // What the renderer can write to: its clip within the frame.
 SDL_Rect Reach(SDL_Renderer* renderer)
@@ -515,8 +524,7 @@ const std::vector<Quad>* QuadsOf(SDL_Renderer* renderer, const std::shared_ptr<T
     int tw = texture ? texture->Width() : 1, th = texture ? texture->Height() : 1;
     int screenW = 0, screenH = 0;
     SDL_GetRendererOutputSize(renderer, &screenW, &screenH);
-    // Main-thread scratch. Not thread_local: the first use of one with a destructor registers it under the
-    // loader's lock, and so waits for any library still being loaded in the background.
+    // Main-thread scratch, static rather than thread_local for the reason given in UiRoles::Of.
     static std::vector<Quad> quads;
     quads.clear();
     for (size_t i = 0; i < indices.size(); i += 6) {
@@ -558,8 +566,8 @@ std::optional<Placed> PlaceSingle(SDL_Renderer* renderer, const std::shared_ptr<
     p.Pixels = p.Of->IsStretched ? p.Of->Stretched.get() : texture->Surface();
     if (!FrameBlend::Fits(p.Pixels, frame))
         return std::nullopt;
-    if (!p.Of->IsStretched)
-        p.Origin = { p.Q.From.x, p.Q.From.y };
+    const SDL_Rect origin = OriginOf(*p.Of, p.Q);
+    p.Origin = { origin.x, origin.y };
     return p;
 }
 
@@ -571,23 +579,14 @@ RendererTexture MakeComposite(SDL_Renderer* renderer, const Placed& under, const
 {
     const SDL_Rect& v = over.Of->Visible;
     const SDL_Rect below { under.Origin.x + box.x - under.Q.To.x, under.Origin.y + box.y - under.Q.To.y, v.w, v.h };
-    std::unique_ptr<uint32_t[]> pixels(new uint32_t[static_cast<size_t>(v.w) * v.h]);
-    SDL_LockSurface(under.Pixels);
-    const auto* first = static_cast<const uint8_t*>(under.Pixels->pixels) + static_cast<size_t>(below.y) * under.Pixels->pitch + static_cast<size_t>(below.x) * 4;
-    SDL_ConvertPixels(v.w, v.h, SDL_PIXELFORMAT_RGBA32, first, under.Pixels->pitch, SDL_PIXELFORMAT_ARGB8888, pixels.get(), v.w * 4);
-    SDL_UnlockSurface(under.Pixels);
+    std::unique_ptr<uint32_t[]> pixels = InFrameLayout(under.Pixels, below);
     SDL_LockSurface(over.Pixels);
     for (int y = 0; y < v.h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(over.Pixels->pixels) + static_cast<size_t>(v.y + y) * over.Pixels->pitch) + v.x;
         FrameBlend::BlendRow(row, pixels.get() + static_cast<size_t>(y) * v.w, v.w);
     }
     SDL_UnlockSurface(over.Pixels);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, v.w, v.h);
-    if (!texture)
-        return {};
-    SDL_UpdateTexture(texture, nullptr, pixels.get(), v.w * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    return RendererTexture(texture);
+    return OpaqueTexture(renderer, pixels.get(), v.w, v.h);
 }
 
 // The kept composite for `key`, made once its pair has been asked for in a second frame; null when
@@ -666,7 +665,7 @@ bool SoftwareQuads::TryDraw(SDL_Renderer* renderer, const std::shared_ptr<Textur
         Copy* copy = Acquire(renderer, texture, q);
         std::optional<Pixels> pixels = copy ? PixelsOf(renderer, *copy, *texture, frame) : std::nullopt;
         if (pixels)
-            DrawCopy(renderer, *copy, *pixels, copy->IsStretched ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From, q.To, reach, drawCalls);
+            DrawCopy(renderer, *copy, *pixels, OriginOf(*copy, q), q.To, reach, drawCalls);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return true;
@@ -685,7 +684,7 @@ std::optional<SDL_Rect> SoftwareQuads::OpaqueRect(SDL_Renderer* renderer, const 
             if (q.Color.a == 255)
                 opaque = q.To;
         } else if (const Copy* copy = Acquire(renderer, texture, q); copy && copy->Solid && (copy->IsStretched || texture->Native())) {
-            const SDL_Rect origin = copy->IsStretched ? SDL_Rect { 0, 0, q.To.w, q.To.h } : q.From;
+            const SDL_Rect origin = OriginOf(*copy, q);
             opaque = { q.To.x + copy->Inner.x - origin.x, q.To.y + copy->Inner.y - origin.y, copy->Inner.w, copy->Inner.h };
         }
         if (int64_t(opaque.w) * opaque.h > int64_t(best.w) * best.h)

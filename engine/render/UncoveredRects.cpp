@@ -12,8 +12,7 @@ void UncoveredRects::Of(const SDL_Rect& area, std::span<const SDL_Rect> covers, 
         return;
     // Asked for every damaged rect of every frame: the scratch lists keep their storage between calls.
     using Span = std::pair<int, int>; // [first, second)
-    // Main-thread scratch. Not thread_local: the first use of one with a destructor registers it under the
-    // loader's lock, and so waits for any library still being loaded in the background.
+    // Main-thread scratch, static rather than thread_local for the reason given in UiRoles::Of.
     static std::vector<SDL_Rect> within;
     static std::vector<int> edges;
     static std::vector<Span> taken, spans, last;

@@ -21,21 +21,7 @@ std::vector<Canvas*>& ActiveList()
     return list;
 }
 
-Canvas* FirstCanvas(const GameObject* go)
-{
-    for (auto& c : go->Components())
-        if (UiRoles::Is(*c, UiRoles::CANVAS))
-            return static_cast<Canvas*>(c.get());
-    return nullptr;
-}
-
-Canvas* ParentCanvas(const GameObject* go)
-{
-    for (auto* p = go->Parent(); p; p = p->Parent())
-        if (auto* c = FirstCanvas(p); c && c->IsActiveAndEnabled())
-            return c;
-    return nullptr;
-}
+Canvas* ParentCanvas(const GameObject* go) { return UiRoles::EnabledCanvasFrom(go->Parent()); }
 
 // Graphics under `go` that belong to `canvas` (a nested canvas that sorts on its own is skipped).
 void CollectGraphics(GameObject* go, Canvas* canvas, std::vector<Graphic*>& out, std::vector<Graphic*>& scratch)

@@ -23,13 +23,7 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material)
     _meshDirty = true;
 }
 
-Canvas* Graphic::GetCanvas() const
-{
-    for (auto* go = GetGameObject(); go; go = go->Parent())
-        if (auto* c = UiRoles::FirstCanvas(*go); c && c->IsActiveAndEnabled())
-            return c;
-    return nullptr;
-}
+Canvas* Graphic::GetCanvas() const { return UiRoles::EnabledCanvasFrom(GetGameObject()); }
 
 bool Graphic::Raycast(const glm::vec2& screenPoint) const
 {

@@ -79,4 +79,12 @@ Canvas* UiRoles::FirstCanvas(const GameObject& go)
     return nullptr;
 }
 
+Canvas* UiRoles::EnabledCanvasFrom(const GameObject* go)
+{
+    for (; go; go = go->Parent())
+        if (auto* c = FirstCanvas(*go); c && c->IsActiveAndEnabled())
+            return c;
+    return nullptr;
+}
+
 } // namespace engine

@@ -36,6 +36,8 @@ public:
     static Parts Of(const GameObject& go, std::vector<Graphic*>& graphics);
     // The object's first canvas component, as GetComponent<Canvas>() finds it; null when it has none.
     static Canvas* FirstCanvas(const GameObject& go);
+    // The first enabled canvas on `go` or the objects above it; null when there is none.
+    static Canvas* EnabledCanvasFrom(const GameObject* go);
 };
 
 } // namespace engine

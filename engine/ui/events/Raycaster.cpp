@@ -67,10 +67,7 @@ glm::vec3 Raycaster::ScreenToWorld(const Canvas& canvas, const glm::vec2& screen
 
 std::optional<glm::vec2> Raycaster::ScreenToLocal(const RectTransform& rect, const glm::vec2& screenPoint)
 {
-    Canvas* canvas = nullptr;
-    for (auto* go = rect.GetGameObject(); go && !canvas; go = go->Parent())
-        if (auto* c = UiRoles::FirstCanvas(*go); c && c->IsActiveAndEnabled())
-            canvas = c;
+    Canvas* canvas = UiRoles::EnabledCanvasFrom(rect.GetGameObject());
     if (!canvas)
         return std::nullopt;
     return glm::vec2(rect.InverseTransformPoint(ScreenToWorld(*canvas, screenPoint)));
